@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+// The pictures the program carries, embedded from assets/ (made by tools/make_assets).
+namespace pictures {
+
+void init(); // registers the embedded resources; call once before the first picture
+
+QImage strip();     // 755 x 183: the continuous spectrum above a black band
+QImage icon32();
+QImage icon16();
+QImage portrait1(); // 115 x 140
+QImage portrait2(); // 221 x 221
+QImage badge();     // 98 x 26
+
+} // namespace pictures

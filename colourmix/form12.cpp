@@ -1,0 +1,181 @@
+#include "form12.h"
+
+#include "assets/pictures.h"
+#include "core/numbertext.h"
+#include "forms/commandbutton.h"
+#include "forms/fonts.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/surface.h"
+#include "forms/twips.h"
+
+#include <QPalette>
+
+#include <cmath>
+
+namespace {
+
+const forms::Colour LightGrey = 0xE0E0E0;
+const QSize StripArea(757, 141); // two columns wider and two rows shorter than its picture
+
+// 378 < X < 450 or 660 < X < 772, on the raw X: a dark background wants white text there.
+bool inWhiteTextRange(float x)
+{
+    return (378 < x && x < 450) || (660 < x && x < 772);
+}
+
+} // namespace
+
+Form12::Form12()
+{
+    setObjectName(QStringLiteral("Form12"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setBackColor(LightGrey);
+    placeClientTwips(1650, 1935, 14610, 7155);
+
+    const QImage picture = pictures::strip().copy(0, 0, 755, 143);
+    const forms::Colour buttonFace = forms::fromQColor(palette().color(QPalette::Button));
+    Picture1 = new forms::PictureBox(this, picture, StripArea, buttonFace);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Полоса спектра для выбора цвета"));
+    Picture1->move(forms::twipsToPixels(120), forms::twipsToPixels(120));
+    Picture1->surface().setFont(forms::sansSerif(12, false));
+    Picture1->setOnMouseDown([this](int button, int shift, float x, float y) {
+        Picture1_MouseDown(button, shift, x, y);
+    });
+
+    struct LabelRow
+    {
+        forms::Label *&label;
+        const char *name;
+        float left, top, width, height;
+    };
+    const LabelRow labels[] = {
+        {Label1, "Label1", 480, 4080, 5175, 1335},
+        {Label2, "Label2", 6360, 4080, 5055, 1335},
+        {Label3, "Label3", 2760, 5520, 6615, 375},
+    };
+    for (const LabelRow &row : labels) {
+        row.label = new forms::Label(this);
+        row.label->setObjectName(QLatin1String(row.name));
+        row.label->setCaption(QLatin1String(row.name));
+        row.label->setBackColor(forms::White);
+        row.label->setFont(forms::sansSerif(12));
+        forms::placeTwips(row.label, row.left, row.top, row.width, row.height);
+    }
+
+    Picture2 = new forms::PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAccessibleName(QStringLiteral("Цвет смеси"));
+    Picture2->setBackColor(forms::White);
+    forms::placeTwips(Picture2, 2760, 5880, 6615, 1095);
+
+    Command1 = new forms::CommandButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setText(QStringLiteral("Очистка"));
+    Command1->setFont(forms::sansSerif(12));
+    forms::placeTwips(Command1, 12480, 600, 1575, 615);
+    Command1->setOnClick([this] { Command1_Click(); });
+}
+
+forms::Surface &Form12::strip()
+{
+    return Picture1->surface();
+}
+
+void Form12::Form12_Load()
+{
+    strip().Scale(380, 0, 760, 2100);
+    m_state.secondColour = 0;
+    m_state.pickIndex = 0;
+    // The surface keeps its drawing, so this ruler is seen from the first opening.
+    colourmix::Шкала(strip());
+}
+
+void Form12::Command1_Click()
+{
+    m_state.pickIndex = 1;
+    m_state.firstColour = forms::White;
+    m_state.secondColour = forms::White;
+    Label1->setBackColor(m_state.firstColour);
+    Label2->setBackColor(m_state.secondColour);
+    Label3->setBackColor(m_state.secondColour);
+    Picture2->setBackColor(m_state.secondColour);
+    Label1->setCaption(QString());
+    Label2->setCaption(QString());
+    Label3->setCaption(QString());
+}
+
+void Form12::Picture1_MouseDown(int button, int, float x, float y)
+{
+    ColourMixState &s = m_state;
+    s.pickIndex = std::int16_t(s.pickIndex + 1);
+    if (s.pickIndex > 2) {
+        s.pickIndex = 1;
+        s.secondColour = 1;
+    }
+    if (button == 2)
+        strip().Cls();
+    if (button != 1)
+        return;
+    // Drawn before the colour is read: a press on a tick or number reads white.
+    colourmix::Шкала(strip());
+    if (s.pickIndex == 1) {
+        s.firstColour = strip().Point(x, y);
+        Label1->setBackColor(s.firstColour);
+        s.secondPick = false;
+    }
+    if (s.pickIndex == 2) {
+        s.secondColour = strip().Point(x, y);
+        Label2->setBackColor(s.secondColour);
+        s.secondPick = true;
+    }
+    // After Label1 took the colour: the label shows black, the numbers use white.
+    if (s.firstColour < 1)
+        s.firstColour = forms::White;
+    const double sum = double(s.secondColour) + double(s.firstColour);
+    // The rounded quotient is itself the colour value: red in the low byte, blue at most 2.
+    Picture2->setBackColor(forms::Colour(std::nearbyint(sum / 255)));
+    const QString wavelength = NumberText(std::floor(x)) + QStringLiteral(" нм");
+    if (!s.secondPick) {
+        const bool white = inWhiteTextRange(x);
+        Label1->setForeColor(white ? forms::White : forms::Black);
+        Label1->setCaption(NumberText(std::int32_t(s.firstColour))
+                           + (white ? QStringLiteral(" -1-й        длина волны ")
+                                    : QStringLiteral(" -1-й         длина волны "))
+                           + wavelength);
+    } else {
+        Label2->setForeColor(inWhiteTextRange(x) ? forms::White : forms::Black);
+        Label2->setCaption(NumberText(std::int32_t(s.secondColour))
+                           + QStringLiteral(" -2-й         длина волны ") + wavelength);
+    }
+    s.mixValue = sum / 255;
+    Label3->setCaption(QStringLiteral("Смесь ") + NumberText(std::floor(s.mixValue)));
+}
+
+namespace colourmix {
+
+void Шкала(forms::Surface &strip)
+{
+    using forms::Black;
+    using forms::White;
+    strip.setForeColor(White);
+    strip.PSet(380, 1525, White);
+    strip.Line(400, 0, White); // to 780: the part right of 760 falls off the strip
+    for (std::int16_t i = 380; i <= 760; i += 2) {
+        strip.PSet(i, 1525, White);
+        strip.Line(0, 50, White);
+        if (i % 10 == 0) {
+            strip.PSet(i, 1525, White);
+            strip.Line(0, 80, White);
+        }
+        if (i % 50 == 0) {
+            strip.PSet(i, 1525, Black);
+            strip.Line(0, 160, White);
+            strip.PSet(i - 10, 1685, Black);
+            strip.Print(NumberText(i) + QLatin1Char(' '));
+        }
+    }
+}
+
+} // namespace colourmix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "spectroscopestate.h"
+
+#include <array>
+
+namespace forms {
+class Clock;
+class CommandButton;
+class Form;
+class Frame;
+class FrameWaiter;
+class ImageBox;
+class Label;
+class PictureBox;
+class RandomSource;
+class ScrollBar;
+class Surface;
+class ToggleButton;
+} // namespace forms
+
+// The main window's controls that its handlers use; the window owns them.
+struct MainControls
+{
+    forms::Form *Form5 = nullptr;
+    std::array<forms::ToggleButton *, 12> Check{}; // Check[1] .. Check[11]; Check[0] unused
+    forms::CommandButton *Command1 = nullptr;
+    forms::CommandButton *Command2 = nullptr;
+    forms::CommandButton *Command3 = nullptr;
+    forms::CommandButton *Command4 = nullptr;
+    forms::Label *Label1 = nullptr;
+    forms::Label *Label2 = nullptr;
+    forms::Label *Label3 = nullptr;
+    forms::Label *Label4 = nullptr;
+    forms::Label *Label5 = nullptr;
+    forms::Label *Label6 = nullptr;
+    forms::ScrollBar *HScroll1 = nullptr;
+    forms::PictureBox *Picture1 = nullptr;
+    forms::Frame *Frame1 = nullptr;
+    forms::ImageBox *Image1 = nullptr;
+    forms::ImageBox *Image2 = nullptr;
+    forms::ImageBox *Image3 = nullptr;
+};
+
+// What every handler of the main window works on: its state, its controls and the run-time seams.
+struct Spectroscope
+{
+    SpectroscopeState state;
+    MainControls ui;
+    forms::FrameWaiter *waiter = nullptr;
+    forms::Clock *clock = nullptr;
+    forms::RandomSource *random = nullptr;
+
+    forms::Surface &strip() const; // the surface of Picture1
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace forms {
+
+// Every control uses "MS Sans Serif"; Debian has no such face, so it is mapped to Liberation Sans
+// (fonts-liberation2), falling back to DejaVu Sans. Call once before any control is made.
+void installFontSubstitutes();
+
+// Point sizes become pixel sizes at 96 dpi (12 pt = 16 px, 13.5 pt = 18 px, 15 pt = 20 px), so the
+// layout in twips and the text agree whatever the screen's dpi.
+QFont sansSerif(double points, bool bold = true);
+
+} // namespace forms

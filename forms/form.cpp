@@ -1,0 +1,88 @@
+#include "form.h"
+
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace forms {
+
+Form::Form()
+    : QWidget(nullptr)
+{
+    setAutoFillBackground(true);
+}
+
+void Form::setBackColor(Colour colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    setPalette(p);
+}
+
+float Form::ScaleHeight() const
+{
+    if (isMinimized())
+        return 0;
+    return float(height() * TwipsPerPixel);
+}
+
+void Form::placeClientTwips(float left, float top, float width, float height)
+{
+    setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                twipsToPixels(height));
+}
+
+void Form::raiseResize()
+{
+    if (m_onResize)
+        m_onResize();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    raiseResize();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Minimising and restoring change ScaleHeight without a resize of the widget.
+    if (event->type() == QEvent::WindowStateChange)
+        raiseResize();
+}
+
+void Form::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click && m_onClick)
+        m_onClick();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_onClose && !m_onClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void Form::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+
+} // namespace forms

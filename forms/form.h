@@ -1,0 +1,46 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace forms {
+
+// A top-level window. Resize reports the client height in twips (ScaleHeight): after every change
+// of size, and 0 while the window is minimised. Click is a click on the free area.
+class Form : public QWidget
+{
+public:
+    Form();
+
+    void setBackColor(Colour colour);
+    float ScaleHeight() const;
+
+    // Place the client area in twips from the screen's top-left corner.
+    void placeClientTwips(float left, float top, float width, float height);
+
+    void setOnResize(std::function<void()> handler) { m_onResize = std::move(handler); }
+    void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    // Asked when the window is about to close; false keeps it open.
+    void setOnClose(std::function<bool()> handler) { m_onClose = std::move(handler); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void raiseResize();
+
+    bool m_pressed = false;
+    std::function<void()> m_onResize;
+    std::function<void()> m_onClick;
+    std::function<bool()> m_onClose;
+};
+
+} // namespace forms

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace forms {
+
+// A picture at its own size from the top-left corner, or stretched to the control's size.
+class ImageBox : public QWidget
+{
+public:
+    ImageBox(QWidget *parent, const QImage &picture, bool stretch);
+
+    const QImage &picture() const { return m_picture; }
+    bool isStretched() const { return m_stretch; }
+    void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+    bool m_pressed = false;
+    std::function<void()> m_onClick;
+};
+
+} // namespace forms

@@ -1,0 +1,53 @@
+#include "label.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace forms {
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_backColor = fromQColor(palette().color(QPalette::Button));
+    m_foreColor = fromQColor(palette().color(QPalette::ButtonText));
+    setBackColor(m_backColor);
+    setForeColor(m_foreColor);
+}
+
+void Label::setBackColor(Colour colour)
+{
+    m_backColor = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    setPalette(p);
+}
+
+void Label::setForeColor(Colour colour)
+{
+    m_foreColor = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(p);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click && m_onClick)
+        m_onClick();
+}
+
+} // namespace forms

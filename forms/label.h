@@ -1,0 +1,39 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace forms {
+
+// A label with an opaque background, plain text (repeated blanks matter) and word wrap.
+// It takes the presses made on it, so they never reach the window behind.
+class Label : public QLabel
+{
+public:
+    explicit Label(QWidget *parent);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+
+    Colour BackColor() const { return m_backColor; }
+    void setBackColor(Colour colour);
+    Colour ForeColor() const { return m_foreColor; }
+    void setForeColor(Colour colour);
+
+    void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Colour m_backColor = White;
+    Colour m_foreColor = Black;
+    bool m_pressed = false;
+    std::function<void()> m_onClick;
+};
+
+} // namespace forms

@@ -1,0 +1,128 @@
+#include "picturebox.h"
+
+#include "mousebutton.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <cstring>
+
+namespace forms {
+
+namespace {
+const QEvent::Type CheckCanvas = QEvent::Type(QEvent::User + 1);
+
+void drawSunkenBorder(QPainter &painter, const QRect &outer)
+{
+    // The 3-D look: grey and black above and to the left, light grey and white below and right.
+    const QRect r = outer.adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(Qt::white);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+}
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea,
+                       Colour background)
+    : QWidget(parent)
+    , m_surface(std::make_unique<Surface>(picture, drawingArea, background))
+    , m_backColor(background)
+{
+    m_shown = m_surface->canvas().copy();
+    m_surface->setChangeListener([this] { scheduleCheck(); });
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(drawingArea + QSize(2 * Border, 2 * Border));
+}
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColor(Colour colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    update();
+}
+
+void PictureBox::scheduleCheck()
+{
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QCoreApplication::postEvent(this, new QEvent(CheckCanvas), Qt::LowEventPriority);
+}
+
+void PictureBox::syncShown()
+{
+    m_checkPending = false;
+    const QImage &canvas = m_surface->canvas();
+    if (std::memcmp(canvas.constBits(), m_shown.constBits(), size_t(canvas.sizeInBytes())) == 0)
+        return;
+    std::memcpy(m_shown.bits(), canvas.constBits(), size_t(canvas.sizeInBytes()));
+    update(QRect(QPoint(Border, Border), canvas.size()));
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    if (event->type() == CheckCanvas) {
+        syncShown();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    ++m_repaints;
+    QPainter painter(this);
+    drawSunkenBorder(painter, rect());
+    const QRect inside = rect().adjusted(Border, Border, -Border, -Border);
+    if (!m_surface) {
+        painter.fillRect(inside, toQColor(m_backColor));
+        return;
+    }
+    // Whole pixels, never smoothed: at any scale the lines keep hard edges.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRect(inside);
+    painter.drawImage(QPoint(Border, Border), m_shown);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!m_surface || !m_onMouseDown)
+        return;
+    const QPointF local = event->position() - QPointF(Border, Border);
+    const QPoint pixel(int(std::floor(local.x())), int(std::floor(local.y())));
+    const QSize area = m_surface->size();
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= area.width() || pixel.y() >= area.height())
+        return;
+    // The centre of the pressed pixel, so that the user position maps back to the same pixel.
+    const QPointF user = m_surface->toUser(QPointF(pixel) + QPointF(0.5, 0.5));
+    m_onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(user.x()),
+                  float(user.y()));
+}
+
+void PictureBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+
+} // namespace forms

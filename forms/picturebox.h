@@ -1,0 +1,62 @@
+#pragma once
+
+#include "colour.h"
+#include "surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace forms {
+
+// Shows a Surface inside a sunken 2-pixel border and reports presses in the surface's user frame.
+// Without a picture it is a plain box in its BackColor (the colour-mixing swatch).
+//
+// The canvas changes far more often than the screen needs to: a running display redraws the same
+// frame about two hundred times a second. So a change only schedules a check; the check runs when
+// events are next dispatched (a frame is then complete), and repaints only if the canvas differs
+// from what the screen last showed.
+class PictureBox : public QWidget
+{
+public:
+    using MouseDown = std::function<void(int button, int shift, float x, float y)>;
+
+    static constexpr int Border = 2;
+
+    PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea, Colour background);
+    explicit PictureBox(QWidget *parent); // no picture, no surface
+
+    Surface &surface() { return *m_surface; }
+    const Surface &surface() const { return *m_surface; }
+    bool hasSurface() const { return bool(m_surface); }
+
+    Colour BackColor() const { return m_backColor; }
+    void setBackColor(Colour colour);
+
+    void setOnMouseDown(MouseDown handler) { m_onMouseDown = std::move(handler); }
+
+    // What the screen shows (or will show at the next paint); tests compare it with frames.
+    const QImage &shownImage() const { return m_shown; }
+    int repaintCount() const { return m_repaints; }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void scheduleCheck();
+    void syncShown();
+
+    std::unique_ptr<Surface> m_surface;
+    QImage m_shown;
+    Colour m_backColor = Black;
+    bool m_checkPending = false;
+    int m_repaints = 0;
+    MouseDown m_onMouseDown;
+};
+
+} // namespace forms

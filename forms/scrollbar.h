@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QScrollBar>
+
+#include <functional>
+
+namespace forms {
+
+// A horizontal scroll bar whose Change follows every change of its value. It has no context
+// menu: Qt's own is English, and a right click would swallow the next click.
+class ScrollBar : public QScrollBar
+{
+public:
+    ScrollBar(QWidget *parent, int minimum, int maximum, int value);
+
+    int Value() const { return value(); }
+    void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+private:
+    std::function<void()> m_onChange;
+};
+
+} // namespace forms

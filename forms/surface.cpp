@@ -1,0 +1,183 @@
+#include "surface.h"
+
+#include "twips.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
+    : m_picture(drawingArea, QImage::Format_RGB32)
+{
+    m_picture.fill(toQRgb(background));
+    QPainter painter(&m_picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
+    painter.end();
+    m_canvas = m_picture.copy();
+    // Until the owner sets a frame, positions are twips from the top-left corner.
+    m_width = float(drawingArea.width() * TwipsPerPixel);
+    m_height = float(drawingArea.height() * TwipsPerPixel);
+}
+
+Surface::Surface(const QImage &picture)
+    : Surface(picture, picture.size(), Black)
+{
+}
+
+void Surface::Scale(float x1, float y1, float x2, float y2)
+{
+    m_left = x1;
+    m_top = y1;
+    m_width = x2 - x1;
+    m_height = y2 - y1;
+}
+
+void Surface::setDrawWidth(int pixels)
+{
+    m_drawWidth = std::max(1, pixels);
+}
+
+void Surface::setFont(const QFont &font)
+{
+    m_font = font;
+    m_font.setStyleStrategy(QFont::NoAntialias); // glyphs are set in ForeColor, never blended
+    m_textMasks.clear();
+}
+
+QPoint Surface::toPixel(float x, float y) const
+{
+    const double column = (double(x) - m_left) * m_canvas.width() / m_width;
+    const double row = (double(y) - m_top) * m_canvas.height() / m_height;
+    return QPoint(int(std::floor(column)), int(std::floor(row)));
+}
+
+QPointF Surface::toUser(QPointF pixel) const
+{
+    return QPointF(m_left + pixel.x() * m_width / m_canvas.width(),
+                   m_top + pixel.y() * m_height / m_canvas.height());
+}
+
+void Surface::fillRect(int left, int top, int right, int bottom, QRgb pixel)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_canvas.width() - 1);
+    bottom = std::min(bottom, m_canvas.height() - 1);
+    if (left > right || top > bottom)
+        return;
+    const int count = right - left + 1;
+    for (int row = top; row <= bottom; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_canvas.scanLine(row)) + left;
+        std::fill_n(line, count, pixel);
+    }
+}
+
+void Surface::dot(QPoint centre, QRgb pixel)
+{
+    const int n = m_drawWidth;
+    const int left = centre.x() - n / 2;
+    const int top = centre.y() - n / 2;
+    if (n <= 2) {
+        fillRect(left, top, left + n - 1, top + n - 1, pixel);
+        return;
+    }
+    // A filled disc n pixels across: a pixel belongs to it when its centre lies inside the circle.
+    const double radius = n / 2.0;
+    for (int j = 0; j < n; ++j) {
+        const double dy = j + 0.5 - radius;
+        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+        const int from = int(std::ceil(radius - half - 0.5));
+        const int to = int(std::floor(radius + half - 0.5));
+        fillRect(left + from, top + j, left + to, top + j, pixel);
+    }
+}
+
+void Surface::PSet(float x, float y, Colour colour)
+{
+    m_current = QPointF(x, y);
+    dot(toPixel(x, y), toQRgb(colour));
+    notify();
+}
+
+void Surface::Line(float dx, float dy, Colour colour)
+{
+    const QPointF from = m_current;
+    const QPointF to(from.x() + dx, from.y() + dy);
+    m_current = to;
+    const QPoint a = toPixel(float(from.x()), float(from.y()));
+    const QPoint b = toPixel(float(to.x()), float(to.y()));
+    const int n = m_drawWidth;
+    const QRgb pixel = toQRgb(colour);
+    if (a.x() == b.x()) {
+        const int left = a.x() - n / 2;
+        fillRect(left, std::min(a.y(), b.y()), left + n - 1, std::max(a.y(), b.y()), pixel);
+    } else if (a.y() == b.y()) {
+        const int top = a.y() - n / 2;
+        fillRect(std::min(a.x(), b.x()), top, std::max(a.x(), b.x()), top + n - 1, pixel);
+    } else {
+        QPainter painter(&m_canvas);
+        painter.setPen(QPen(QColor::fromRgb(pixel), n, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    }
+    notify();
+}
+
+Colour Surface::Point(float x, float y) const
+{
+    const QPoint p = toPixel(x, y);
+    if (p.x() < 0 || p.y() < 0 || p.x() >= m_canvas.width() || p.y() >= m_canvas.height())
+        return NoColour;
+    const auto *line = reinterpret_cast<const QRgb *>(m_canvas.constScanLine(p.y()));
+    return fromQRgb(line[p.x()]);
+}
+
+const QImage &Surface::textMask(const QString &text)
+{
+    auto found = m_textMasks.constFind(text);
+    if (found != m_textMasks.constEnd())
+        return *found;
+    const QFontMetrics metrics(m_font);
+    QImage mask(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()),
+                QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    return *m_textMasks.insert(text, mask);
+}
+
+void Surface::Print(const QString &text)
+{
+    const QImage &mask = textMask(text);
+    const QPoint origin = toPixel(float(m_current.x()), float(m_current.y()));
+    const QRgb pixel = toQRgb(m_foreColor);
+    for (int row = 0; row < mask.height(); ++row) {
+        const int y = origin.y() + row;
+        if (y < 0 || y >= m_canvas.height())
+            continue;
+        const uchar *coverage = mask.constScanLine(row);
+        auto *line = reinterpret_cast<QRgb *>(m_canvas.scanLine(y));
+        for (int column = 0; column < mask.width(); ++column) {
+            const int x = origin.x() + column;
+            if (coverage[column] > 127 && x >= 0 && x < m_canvas.width())
+                line[x] = pixel;
+        }
+    }
+    notify();
+}
+
+void Surface::Cls()
+{
+    // Copy into the existing buffer: no allocation on the display loop's every frame.
+    std::copy_n(m_picture.constBits(), m_picture.sizeInBytes(), m_canvas.bits());
+    notify();
+}
+
+} // namespace forms

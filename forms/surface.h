@@ -1,0 +1,81 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+
+#include <functional>
+
+namespace forms {
+
+// A picture box's drawing verbs over one canvas. Everything drawn goes straight into the canvas
+// over the picture; Point reads the canvas back, so later drawing sees earlier drawing.
+//
+// All positions are user coordinates of the frame set with Scale. One mapping turns them into
+// pixels: column = floor((x - left) * columns / width), the same for rows; x = right edge is
+// already outside.
+class Surface
+{
+public:
+    // The drawing area has the given size; the picture sits at its top-left corner and whatever it
+    // does not cover shows the background colour.
+    Surface(const QImage &picture, QSize drawingArea, Colour background);
+    explicit Surface(const QImage &picture);
+
+    void Scale(float x1, float y1, float x2, float y2);
+    float scaleLeft() const { return m_left; }
+    float scaleTop() const { return m_top; }
+    float scaleWidth() const { return m_width; }
+    float scaleHeight() const { return m_height; }
+
+    int DrawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int pixels);
+    Colour ForeColor() const { return m_foreColor; }
+    void setForeColor(Colour colour) { m_foreColor = colour; }
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &font);
+
+    void PSet(float x, float y, Colour colour);   // a dot DrawWidth across; moves the current point
+    void Line(float dx, float dy, Colour colour); // from the current point by an offset
+    Colour Point(float x, float y) const;         // 0x00BBGGRR, or -1 outside the drawing area
+    void Print(const QString &text);              // at the current point, transparent, ForeColor
+    void Cls();                                   // the picture again; width, frame, colours stay
+
+    QPointF currentPoint() const { return m_current; }
+    QPoint toPixel(float x, float y) const;       // the one rounding rule
+    QPointF toUser(QPointF pixel) const;          // its inverse, for mouse positions
+    QSize size() const { return m_canvas.size(); }
+    const QImage &canvas() const { return m_canvas; }
+
+    // Called after every change of the canvas; the view uses it to schedule a repaint check.
+    void setChangeListener(std::function<void()> listener) { m_changed = std::move(listener); }
+
+private:
+    void fillRect(int left, int top, int right, int bottom, QRgb pixel); // inclusive, clipped
+    void dot(QPoint centre, QRgb pixel);
+    const QImage &textMask(const QString &text);
+    void notify()
+    {
+        if (m_changed)
+            m_changed();
+    }
+
+    QImage m_picture; // the drawing area as Cls leaves it
+    QImage m_canvas;
+    float m_left = 0;
+    float m_top = 0;
+    float m_width = 1;
+    float m_height = 1;
+    int m_drawWidth = 1;
+    Colour m_foreColor = Black;
+    QFont m_font;
+    QPointF m_current;
+    QHash<QString, QImage> m_textMasks; // rendered once per text and font
+    std::function<void()> m_changed;
+};
+
+} // namespace forms

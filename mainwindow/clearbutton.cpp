@@ -1,0 +1,44 @@
+#include "clearbutton.h"
+
+#include "core/spectroscope.h"
+#include "core/startup.h"
+#include "forms/commandbutton.h"
+#include "forms/label.h"
+#include "forms/surface.h"
+#include "forms/togglebutton.h"
+#include "strip/ruler.h"
+
+const char *const HintStartLongText =
+    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
+    "Сравните, сделайте вывод, сделайте копию экрана через Paint. Сохраните в своей папке. "
+    "Нажмите 'Очистка'";
+
+void Command2_Click(Spectroscope &sp)
+{
+    SpectroscopeState &s = sp.state;
+    MainControls &ui = sp.ui;
+    if (s.againPending) {
+        sp.strip().Cls();
+        ui.Command2->setText(QStringLiteral("Очистить"));
+        ui.Label4->setCaption(QString());
+        s.againPending = false;
+        Шкала(sp.strip());
+    } else {
+        s.againPending = true;
+        ui.Command2->setText(QStringLiteral("Ещё раз"));
+        // Disarmed before the releases below, so none of them counts as a quiz choice.
+        s.countArmed = false;
+    }
+    ui.Label1->setBackColor(forms::White);
+    ui.Label1->setForeColor(forms::Black);
+    ui.Label6->setCaption(QString());
+    s.running = false;
+    ui.Command3->setText(QStringLiteral("Пуск"));
+    // Xe (Check11) stays pressed through both states.
+    for (int i = 1; i <= 10; ++i)
+        ui.Check[i]->setValue(0);
+    s.displayOn = false;
+    s.hintColours = QString::fromUtf8(HintColoursText);
+    s.hintStart = QString::fromUtf8(HintStartLongText);
+    ui.Label1->setCaption(s.hintColours + s.hintStart);
+}

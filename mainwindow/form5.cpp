@@ -1,0 +1,227 @@
+#include "form5.h"
+
+#include "authorpanel.h"
+#include "clearbutton.h"
+#include "form5layout.h"
+#include "probe.h"
+
+#include "assets/pictures.h"
+#include "colourmix/form12.h"
+#include "core/displayloop.h"
+#include "core/startup.h"
+#include "forms/commandbutton.h"
+#include "forms/fonts.h"
+#include "forms/frame.h"
+#include "forms/imagebox.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/scrollbar.h"
+#include "forms/seams.h"
+#include "forms/togglebutton.h"
+#include "forms/twips.h"
+#include "quiz/choices.h"
+#include "quiz/quizstart.h"
+
+#include <QIcon>
+
+using namespace form5layout;
+
+namespace {
+
+const forms::Colour LightGrey = 0xE0E0E0;
+
+QImage pictureOf(const QString &name)
+{
+    if (name == QLatin1String("Image1"))
+        return pictures::badge();
+    if (name == QLatin1String("Image2"))
+        return pictures::portrait1();
+    return pictures::portrait2();
+}
+
+} // namespace
+
+Form5::Form5(Form5Seams seams)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Спектры"));
+    setBackColor(LightGrey);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(pictures::icon16()));
+    icon.addPixmap(QPixmap::fromImage(pictures::icon32()));
+    setWindowIcon(icon);
+    placeClientTwips(1845, 1920, 15015, 8505);
+
+    if (!seams.waiter)
+        seams.waiter = (m_ownWaiter = std::make_unique<forms::QtFrameWaiter>()).get();
+    if (!seams.clock)
+        seams.clock = (m_ownClock = std::make_unique<forms::SystemClock>()).get();
+    if (!seams.random)
+        seams.random = (m_ownRandom = std::make_unique<forms::MersenneRandom>()).get();
+    m_sp.waiter = seams.waiter;
+    m_sp.clock = seams.clock;
+    m_sp.random = seams.random;
+
+    createControls();
+    wireHandlers();
+    Form5_Load(m_sp);
+    // The first Resize places the controls before the window is first painted.
+    Form5_Resize();
+}
+
+Form5::~Form5() = default;
+
+void Form5::createControls()
+{
+    for (const ControlRow &row : controls()) {
+        const QString name = QLatin1String(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        QWidget *parent = row.parent ? m_controls.value(QLatin1String(row.parent)) : this;
+        QWidget *widget = nullptr;
+        switch (row.kind) {
+        case Kind::Frame: {
+            auto *frame = new forms::Frame(parent);
+            frame->setTitle(caption);
+            widget = frame;
+            break;
+        }
+        case Kind::Image:
+            // The first portrait is shown at its own size; the second is stretched to its box.
+            widget = new forms::ImageBox(parent, pictureOf(name), name == QLatin1String("Image3"));
+            break;
+        case Kind::CheckBox: {
+            auto *button = new forms::ToggleButton(parent);
+            button->setText(caption);
+            widget = button;
+            break;
+        }
+        case Kind::CommandButton: {
+            auto *button = new forms::CommandButton(parent);
+            button->setText(caption);
+            if (row.graphical)
+                button->setBackColor(row.backColor);
+            widget = button;
+            break;
+        }
+        case Kind::ScrollBar:
+            widget = new forms::ScrollBar(parent, 1, 10, 3);
+            widget->setAccessibleName(QStringLiteral("Ширина щели"));
+            break;
+        case Kind::PictureBox: {
+            const QImage picture = pictures::strip();
+            auto *box = new forms::PictureBox(parent, picture, picture.size(), forms::Black);
+            box->surface().setForeColor(forms::White);
+            box->surface().setFont(forms::sansSerif(row.fontPoints));
+            box->setAccessibleName(QStringLiteral("Полоса спектра"));
+            widget = box;
+            break;
+        }
+        case Kind::Label: {
+            auto *label = new forms::Label(parent);
+            label->setCaption(caption);
+            if (row.backColor != System)
+                label->setBackColor(row.backColor);
+            if (row.align == Align::Centre)
+                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        }
+        widget->setObjectName(name);
+        if (row.fontPoints > 0)
+            widget->setFont(forms::sansSerif(row.fontPoints));
+        if (row.kind == Kind::PictureBox) {
+            // Sized to its picture: the border adds 2 pixels on each side.
+            widget->move(forms::twipsToPixels(row.left), forms::twipsToPixels(row.top));
+        } else {
+            forms::placeTwips(widget, row.left, row.top, row.width, row.height);
+        }
+        m_controls.insert(name, widget);
+    }
+    // Siblings made later lie above earlier ones: raise from the bottom of the table up.
+    const auto &rows = controls();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        m_controls.value(QLatin1String(it->name))->raise();
+    const auto &order = focusOrder();
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(control(order[i - 1]), control(order[i]));
+
+    MainControls &ui = m_sp.ui;
+    ui.Form5 = this;
+    for (int i = 1; i <= 11; ++i) {
+        ui.Check[i] = static_cast<forms::ToggleButton *>(
+            control(QStringLiteral("Check%1").arg(i).toLatin1().constData()));
+    }
+    auto command = [this](const char *name) {
+        return static_cast<forms::CommandButton *>(control(name));
+    };
+    auto label = [this](const char *name) { return static_cast<forms::Label *>(control(name)); };
+    auto image = [this](const char *name) { return static_cast<forms::ImageBox *>(control(name)); };
+    ui.Command1 = command("Command1");
+    ui.Command2 = command("Command2");
+    ui.Command3 = command("Command3");
+    ui.Command4 = command("Command4");
+    ui.Label1 = label("Label1");
+    ui.Label2 = label("Label2");
+    ui.Label3 = label("Label3");
+    ui.Label4 = label("Label4");
+    ui.Label5 = label("Label5");
+    ui.Label6 = label("Label6");
+    ui.HScroll1 = static_cast<forms::ScrollBar *>(control("HScroll1"));
+    ui.Picture1 = static_cast<forms::PictureBox *>(control("Picture1"));
+    ui.Frame1 = static_cast<forms::Frame *>(control("Frame1"));
+    ui.Image1 = image("Image1");
+    ui.Image2 = image("Image2");
+    ui.Image3 = image("Image3");
+    ui.Image1->setAccessibleName(QStringLiteral("Об авторах"));
+    ui.Image2->setAccessibleName(QStringLiteral("Портрет автора"));
+    ui.Image3->setAccessibleName(QStringLiteral("Портрет автора"));
+}
+
+void Form5::wireHandlers()
+{
+    Spectroscope &sp = m_sp;
+    MainControls &ui = sp.ui;
+    for (int i = 1; i <= 11; ++i) {
+        if (i == 10)
+            ui.Check[i]->setOnClick([&sp] { Check10_Click(sp); });
+        else
+            ui.Check[i]->setOnClick([&sp, i] { Check_Click(sp, i); });
+    }
+    ui.Command1->setOnClick([&sp] { Command1_Click(sp); });
+    ui.Command2->setOnClick([&sp] { Command2_Click(sp); });
+    ui.Command3->setOnClick([&sp] { Command3_Click(sp); });
+    ui.Command4->setOnClick([&sp] { Command4_Click(sp); });
+    ui.HScroll1->setOnChange([&sp] { HScroll1_Change(sp); });
+    ui.Picture1->setOnMouseDown([&sp](int button, int shift, float x, float y) {
+        Picture1_MouseDown(sp, button, shift, x, y);
+    });
+    ui.Frame1->setOnMouseDown([&sp](int button, int shift, float x, float y) {
+        Frame1_MouseDown(sp, button, shift, x, y);
+    });
+    ui.Frame1->setOnMouseMove([&sp](int button, int shift, float x, float y) {
+        Frame1_MouseMove(sp, button, shift, x, y);
+    });
+    ui.Frame1->setOnMouseUp([&sp](int button, int shift, float x, float y) {
+        Frame1_MouseUp(sp, button, shift, x, y);
+    });
+    ui.Image1->setOnClick([&sp] { Image1_Click(sp); });
+    ui.Image2->setOnClick([&sp] { Image2_Click(sp); });
+    ui.Image3->setOnClick([&sp] { Image3_Click(sp); });
+    ui.Label5->setOnClick([this] { Label5_Click(); });
+    setOnResize([this] { Form5_Resize(); });
+    setOnClose([this] {
+        stopAllLoops(m_sp);
+        if (m_form12)
+            m_form12->hide();
+        if (m_onClosed)
+            m_onClosed();
+        return true;
+    });
+}
+
+void Form5::Form5_Resize()
+{
+    for (const ResizeRow &row : resizeTable())
+        forms::moveTwips(control(row.name), row.left, ScaleHeight() - row.fromBottom);
+}

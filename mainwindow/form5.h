@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/spectroscope.h"
+#include "forms/form.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace forms {
+class Clock;
+class FrameWaiter;
+class RandomSource;
+} // namespace forms
+class Form12;
+
+// The run-time services a window takes; any left null is the real one.
+struct Form5Seams
+{
+    forms::FrameWaiter *waiter = nullptr;
+    forms::Clock *clock = nullptr;
+    forms::RandomSource *random = nullptr;
+};
+
+// The main window "Спектры": creates its controls from the layout table, runs Load, and wires
+// every event of every control to its one handler.
+class Form5 : public forms::Form
+{
+public:
+    explicit Form5(Form5Seams seams = {});
+    ~Form5() override;
+
+    Spectroscope &spectroscope() { return m_sp; }
+    QWidget *control(const char *name) const { return m_controls.value(QLatin1String(name)); }
+
+    void Form5_Resize();
+
+    // Window switching: Label5 shows the colour-mixing window (made and loaded the first time)
+    // in place of this one; a click on that window's free area, or its close box, comes back.
+    void Label5_Click();
+    void Form12_Click();
+    Form12 *form12() const { return m_form12.get(); }
+
+    // Called after the main window has closed and every display loop has been told to end.
+    void setOnClosed(std::function<void()> handler) { m_onClosed = std::move(handler); }
+
+private:
+    void createControls();
+    void wireHandlers();
+
+    Spectroscope m_sp;
+    QHash<QString, QWidget *> m_controls;
+    std::unique_ptr<forms::FrameWaiter> m_ownWaiter;
+    std::unique_ptr<forms::Clock> m_ownClock;
+    std::unique_ptr<forms::RandomSource> m_ownRandom;
+    std::unique_ptr<Form12> m_form12;
+    std::function<void()> m_onClosed;
+};

@@ -1,0 +1,26 @@
+#include "form5.h"
+
+#include "colourmix/form12.h"
+
+void Form5::Label5_Click()
+{
+    if (!m_form12) {
+        m_form12 = std::make_unique<Form12>();
+        m_form12->setOnClick([this] { Form12_Click(); });
+        // Its close box would otherwise leave this window hidden and the program without a
+        // window: it comes back here instead, as a click on its free area does.
+        m_form12->setOnClose([this] {
+            Form12_Click();
+            return false;
+        });
+        m_form12->Form12_Load();
+    }
+    m_form12->show();
+    hide();
+}
+
+void Form5::Form12_Click()
+{
+    m_form12->hide();
+    show();
+}

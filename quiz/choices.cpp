@@ -1,0 +1,64 @@
+#include "choices.h"
+
+#include "core/numbertext.h"
+#include "core/spectroscope.h"
+#include "forms/commandbutton.h"
+#include "forms/label.h"
+#include "forms/togglebutton.h"
+#include "strip/ruler.h"
+
+namespace {
+
+// Each begins with a blank, so that the joined list reads as words.
+const char *const Symbols[12] = {"",    " H",  " He", " Na", " Ne", " Hg",
+                                 " Ar", " Ca", " Mg", " Kr", "",    " Xe"};
+
+} // namespace
+
+void Check_Click(Spectroscope &sp, int button)
+{
+    SpectroscopeState &s = sp.state;
+    s.elementSymbol[size_t(button)] = QString::fromUtf8(Symbols[button]);
+    if (s.countArmed) {
+        ++s.chosenCount;
+        s.chosenList += s.elementSymbol[size_t(button)];
+    }
+    s.countArmed = false;
+}
+
+void Check10_Click(Spectroscope &sp)
+{
+    MainControls &ui = sp.ui;
+    if (ui.Check[10]->Value() == 1) {
+        for (int i = 1; i <= 3; ++i)
+            ui.Check[i]->setValue(1);
+        sp.state.mixtureText = QStringLiteral(" H + He + Na");
+        ui.Label3->setCaption(QStringLiteral(" H He Na"));
+    } else {
+        for (int i = 1; i <= 3; ++i)
+            ui.Check[i]->setValue(0);
+        ui.Label3->setCaption(QString());
+    }
+}
+
+void Command4_Click(Spectroscope &sp)
+{
+    SpectroscopeState &s = sp.state;
+    MainControls &ui = sp.ui;
+    s.countArmed = true;
+    if (ui.Command4->text() == QLatin1String("Нажми"))
+        ui.Command4->setText(QStringLiteral("Проверка"));
+    ui.Label1->setBackColor(forms::White);
+    ui.Label1->setForeColor(forms::Black);
+    ui.Label1->setCaption(s.hintQuiz);
+    ui.Label3->setCaption(QStringLiteral("cd1=") + NumberText(s.mixtureSize) + QStringLiteral(" n=")
+                          + NumberText(s.chosenCount));
+    if (s.mixtureSize > s.chosenCount) {
+        ui.Label4->setCaption(QStringLiteral("Ещё!"));
+    } else {
+        ui.Label4->setCaption(QStringLiteral("Нажмите 'Очистить' и Сравните с Вашим выбором ")
+                              + s.chosenList);
+        s.chosenCount = 0;
+    }
+    Шкала(sp.strip());
+}
