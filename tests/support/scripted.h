@@ -1,0 +1,61 @@
+#pragma once
+
+#include "forms/seams.h"
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// A frame waiter for tests: no time passes. Each wait runs the next planned action (what the
+// learner does between two frames), nested inside the display loop exactly as a real event would.
+// Once the plan is used up, waits run the idle action, if any. A runaway loop is cut off after
+// `limit` waits by the stopper, and `overran()` tells the test.
+class ScriptedWaiter final : public forms::FrameWaiter
+{
+public:
+    void wait(std::chrono::microseconds atLeast) override;
+
+    void plan(std::function<void()> action) { m_plan.push_back(std::move(action)); }
+    void whenIdle(std::function<void()> action) { m_idle = std::move(action); }
+    void setStopper(std::function<void()> stop) { m_stop = std::move(stop); }
+    void setLimit(int waits) { m_limit = waits; }
+
+    int waits() const { return m_waits; }
+    bool overran() const { return m_overran; }
+    const std::vector<std::chrono::microseconds> &durations() const { return m_durations; }
+
+private:
+    std::deque<std::function<void()>> m_plan;
+    std::function<void()> m_idle;
+    std::function<void()> m_stop;
+    int m_waits = 0;
+    int m_limit = 5000;
+    bool m_overran = false;
+    std::vector<std::chrono::microseconds> m_durations;
+};
+
+class FixedClock final : public forms::Clock
+{
+public:
+    float Timer() const override { return m_now; }
+    void set(float secondsSinceMidnight) { m_now = secondsSinceMidnight; }
+
+private:
+    float m_now = 36000.0f;
+};
+
+// Draws the planned numbers in turn (0 when none is left) and records every reseed.
+class ScriptedRandom final : public forms::RandomSource
+{
+public:
+    void Randomize(double seed) override { m_seeds.push_back(seed); }
+    float Rnd() override;
+
+    void plan(float value) { m_values.push_back(value); }
+    const std::vector<double> &seeds() const { return m_seeds; }
+
+private:
+    std::deque<float> m_values;
+    std::vector<double> m_seeds;
+};
