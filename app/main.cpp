@@ -3,7 +3,44 @@
 #include "mainwindow/form5.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QStyleFactory>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM, SIGINT and SIGHUP close the main window as its close box does, so the program ends
+// the same clean way, with status 0, even while a display runs.
+void closeOnTerminationSignals(Form5 &form5)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &form5);
+    QObject::connect(notifier, &QSocketNotifier::activated, &form5, [&form5, notifier] {
+        notifier->setEnabled(false);
+        form5.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +54,7 @@ int main(int argc, char *argv[])
     Form5 form5;
     // Closing the main window ends every display loop, nested ones too, and the program with it.
     form5.setOnClosed([] { QCoreApplication::exit(0); });
+    closeOnTerminationSignals(form5);
     form5.show();
     return app.exec();
 }
