@@ -46,7 +46,7 @@ void Command4_Click(Spectroscope &sp)
     SpectroscopeState &s = sp.state;
     MainControls &ui = sp.ui;
     s.countArmed = true;
-    if (ui.Command4->text() == QLatin1String("Нажми"))
+    if (ui.Command4->text() == QStringLiteral("Нажми"))
         ui.Command4->setText(QStringLiteral("Проверка"));
     ui.Label1->setBackColor(forms::White);
     ui.Label1->setForeColor(forms::Black);

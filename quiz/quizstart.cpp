@@ -37,7 +37,7 @@ void Command1_Click(Spectroscope &sp)
     // Black as well: a probe may have left white text, which would vanish on white.
     ui.Label1->setForeColor(forms::Black);
     ui.Label1->setCaption(s.hintQuiz);
-    if (ui.Command4->text() == QLatin1String("Проверка"))
+    if (ui.Command4->text() == QStringLiteral("Проверка"))
         ui.Command4->setText(QStringLiteral("Нажми"));
     ui.Command4->setVisible(true);
     sp.strip().Cls();
