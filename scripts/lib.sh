@@ -1,0 +1,72 @@
+# Shared by scripts/run and scripts/test: install what is missing, configure once, build.
+# Source it; it sets SPECTRA_ROOT (the repository) and SPECTRA_BUILD (the build folder).
+
+SPECTRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# A separate build folder can be chosen, e.g. SPECTRA_BUILD=/tmp/build-mine scripts/test.
+SPECTRA_BUILD=${SPECTRA_BUILD:-$SPECTRA_ROOT/build}
+
+say() { printf '%s\n' "$*" >&2; }
+die() { say "error: $*"; exit 1; }
+
+# The packages of scripts/packages.txt, without comments and blank lines.
+spectra_packages() {
+    sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$SPECTRA_ROOT/scripts/packages.txt"
+}
+
+# Prints the listed packages that are not installed; one dpkg-query for all keeps a re-run fast.
+missing_packages() {
+    local -a wanted
+    mapfile -t wanted < <(spectra_packages)
+    local installed
+    # Unknown packages make dpkg-query complain and exit 1; they are simply not listed.
+    installed=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null |
+        awk '$2 == "ii" { print $1 }')
+    local p
+    for p in "${wanted[@]}"; do
+        grep -qxF -- "$p" <<<"$installed" || printf '%s\n' "$p"
+    done
+}
+
+# Root runs apt-get itself; anyone else goes through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        die "need root or sudo to run: $*"
+    fi
+}
+
+ensure_packages() {
+    command -v dpkg-query >/dev/null 2>&1 || die "this needs a Debian system (dpkg-query not found)"
+    local -a missing
+    mapfile -t missing < <(missing_packages)
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    say "Installing missing packages: ${missing[*]}"
+    # env keeps the setting across sudo, which resets the environment.
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+        die "apt-get update failed"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}" || die "apt-get install failed"
+}
+
+# Configures only a fresh build folder; later the build re-runs CMake itself when a list changes.
+# A folder configured before, with whatever generator, is kept as it is.
+ensure_configured() {
+    if [ ! -f "$SPECTRA_BUILD/CMakeCache.txt" ]; then
+        say "Configuring in $SPECTRA_BUILD"
+        cmake -S "$SPECTRA_ROOT" -B "$SPECTRA_BUILD" -G Ninja || die "configuring failed"
+    fi
+}
+
+build_all() {
+    ensure_packages
+    ensure_configured
+    cmake --build "$SPECTRA_BUILD" "$@" || die "build failed"
+}
+
+# Number of parallel jobs for the tests.
+job_count() {
+    nproc 2>/dev/null || echo 2
+}

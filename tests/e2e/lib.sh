@@ -1,0 +1,300 @@
+# Helpers for the end-to-end checks: a virtual X server, the real program on it, its windows,
+# screenshots, pixels and mouse clicks. Source it from a script that runs under `set -euo pipefail`:
+#
+#     source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+#     e2e_start_xvfb
+#     e2e_start_program "$1"
+#     wid=$(e2e_wait_window "Спектры")
+#     e2e_screenshot shot.ppm
+#     e2e_expect_colour "Label5" shot.ppm 909 598 0xC0 0xFF 0xFF
+#     e2e_click 609 215
+#     e2e_finish
+#
+# Everything started here is stopped when the script exits, however it exits. Screen places are in
+# pixels from the top-left corner of the screen. With no window manager a window's client area
+# lies exactly where the program puts it, so a control's screen place is the window's place plus
+# the control's place in the window.
+#
+# Set E2E_KEEP=1 to keep the work folder (screenshots, program output) after the script ends.
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/spectra-e2e.XXXXXX")
+E2E_PIDS=()
+E2E_FAILURES=0
+E2E_PROGRAM_PID=
+E2E_XVFB_PID=
+E2E_SCREEN_WIDTH=1280
+E2E_SCREEN_HEIGHT=1024
+# The checks read captions, so they must not depend on the caller's locale or scale.
+export LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb
+export QT_SCALE_FACTOR=1
+unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+e2e_log() { printf '%s\n' "$*" >&2; }
+
+# Stops what was started, newest first: the program before the X server it is on.
+e2e_cleanup() {
+    local i pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || continue
+        # A program that ignores TERM gets KILL after about 2 s.
+        for _ in $(seq 40); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    E2E_PIDS=()
+    if [ -n "${E2E_KEEP:-}" ]; then
+        e2e_log "e2e: work folder kept: $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Prints the program's output (useful when it failed), then ends the script with a failure.
+e2e_fail() {
+    e2e_log "FAIL: $*"
+    if [ -s "$E2E_TMP/program.log" ]; then
+        e2e_log "--- program output ---"
+        cat "$E2E_TMP/program.log" >&2
+    fi
+    exit 1
+}
+
+# e2e_start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a display it picks itself and exports DISPLAY.
+e2e_start_xvfb() {
+    local size=${1:-${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}}
+    E2E_SCREEN_WIDTH=${size%x*}
+    E2E_SCREEN_HEIGHT=${size#*x}
+    # -displayfd: Xvfb takes the first free display and writes its number once it accepts
+    # clients, so parallel checks never collide on a fixed number.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -br 3>"$E2E_TMP/display" \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    E2E_PIDS+=("$E2E_XVFB_PID")
+    local _
+    for _ in $(seq 400); do
+        grep -q '[0-9]' "$E2E_TMP/display" 2>/dev/null && break
+        if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+            cat "$E2E_TMP/xvfb.log" >&2
+            e2e_fail "Xvfb did not start"
+        fi
+        sleep 0.025
+    done
+    local number
+    number=$(tr -dc '0-9' <"$E2E_TMP/display")
+    [ -n "$number" ] || e2e_fail "Xvfb gave no display number within 10 s"
+    export DISPLAY=:$number
+    xdpyinfo >/dev/null 2>&1 || e2e_fail "display $DISPLAY does not answer"
+}
+
+# e2e_start_program BINARY [ARGS...]: starts the program in the background on $DISPLAY.
+e2e_start_program() {
+    [ -x "$1" ] || e2e_fail "no program at '$1'"
+    "$@" >"$E2E_TMP/program.log" 2>&1 &
+    E2E_PROGRAM_PID=$!
+    E2E_PIDS+=("$E2E_PROGRAM_PID")
+}
+
+e2e_program_running() {
+    [ -n "$E2E_PROGRAM_PID" ] && kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
+}
+
+# e2e_find_window NAME: prints the ids of the mapped windows whose title is exactly NAME.
+e2e_find_window() {
+    local pattern
+    # The title is matched as a regular expression: escape it to match it literally.
+    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')
+    xdotool search --onlyvisible --name "^${pattern}\$" 2>/dev/null
+}
+
+# e2e_wait_window NAME [TIMEOUT_S]: waits until a window titled NAME is mapped, prints its id.
+# Fails at once if the program has ended meanwhile.
+e2e_wait_window() {
+    local name=$1 timeout=${2:-20} ids start=$SECONDS
+    while true; do
+        ids=$(e2e_find_window "$name" || true)
+        if [ -n "$ids" ]; then
+            head -n 1 <<<"$ids"
+            return 0
+        fi
+        if [ -n "$E2E_PROGRAM_PID" ] && ! e2e_program_running; then
+            e2e_fail "the program ended before a window \"$name\" was shown"
+        fi
+        ((SECONDS - start < timeout)) || e2e_fail "no window \"$name\" within $timeout s"
+        sleep 0.02
+    done
+}
+
+# e2e_wait_window_gone NAME [TIMEOUT_S]: waits until no window titled NAME is mapped.
+e2e_wait_window_gone() {
+    local name=$1 timeout=${2:-10} start=$SECONDS
+    while [ -n "$(e2e_find_window "$name" || true)" ]; do
+        ((SECONDS - start < timeout)) || e2e_fail "window \"$name\" still shown after $timeout s"
+        sleep 0.02
+    done
+}
+
+# e2e_window_geometry WINDOW_ID: prints "X Y WIDTH HEIGHT" of its client area on the screen.
+e2e_window_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# e2e_screenshot FILE: the whole screen. FILE.ppm is the fastest to read pixels from.
+e2e_screenshot() {
+    import -window root -depth 8 "$1" || e2e_fail "screenshot to $1 failed"
+}
+
+# e2e_ppm IMAGE: prints the path of IMAGE as an 8-bit binary PPM ("P6", maxval 255),
+# converting it once (kept beside the other work files) when it is in another format.
+e2e_ppm() {
+    local image=$1
+    case $image in
+    *.ppm) printf '%s\n' "$image" ;;
+    *)
+        local key
+        key=$(printf '%s' "$(realpath "$image")" | md5sum | cut -c1-16)
+        local out=$E2E_TMP/image-$key.ppm
+        if [ ! -f "$out" ] || [ "$image" -nt "$out" ]; then
+            convert "$image" -alpha off -depth 8 "ppm:$out" || e2e_fail "cannot read $image"
+        fi
+        printf '%s\n' "$out"
+        ;;
+    esac
+}
+
+# e2e_pixel IMAGE X Y: prints "R G B" (decimal, 0..255) of the pixel at column X, row Y.
+e2e_pixel() {
+    local ppm magic size maxval
+    ppm=$(e2e_ppm "$1")
+    # ImageMagick writes the header as three lines: P6, "width height", maxval.
+    { read -r magic; read -r size; read -r maxval; } <"$ppm"
+    [ "$magic" = P6 ] && [ "$maxval" = 255 ] || e2e_fail "$ppm is not an 8-bit binary PPM"
+    local width=${size% *} height=${size#* }
+    if (($2 < 0 || $3 < 0 || $2 >= width || $3 >= height)); then
+        e2e_fail "pixel ($2, $3) lies outside $1 (${width}x${height})"
+    fi
+    local header=$((${#magic} + ${#size} + ${#maxval} + 3))
+    local rgb
+    rgb=$(od -An -tu1 -v -j $((header + ($3 * width + $2) * 3)) -N 3 "$ppm")
+    echo $rgb
+}
+
+# e2e_colour_near "R G B" R G B [TOLERANCE]: true when each channel is within TOLERANCE.
+e2e_colour_near() {
+    local -a got
+    read -r -a got <<<"$1"
+    local tolerance=${5:-0} i want d
+    local -a wanted=("$2" "$3" "$4")
+    for i in 0 1 2; do
+        want=$((wanted[i]))
+        d=$((got[i] - want))
+        ((d < 0)) && d=$((-d))
+        ((d <= tolerance)) || return 1
+    done
+    return 0
+}
+
+# e2e_expect_colour WHAT IMAGE X Y R G B [TOLERANCE]: one check; a mismatch is reported and
+# counted, and the script goes on so that one run shows every mismatch. Colours may be given in
+# hex (0xC0). End the script with e2e_finish.
+e2e_expect_colour() {
+    local what=$1 image=$2 x=$3 y=$4 r=$(($5)) g=$(($6)) b=$(($7)) tolerance=${8:-0} got
+    got=$(e2e_pixel "$image" "$x" "$y")
+    if e2e_colour_near "$got" "$r" "$g" "$b" "$tolerance"; then
+        e2e_log "ok   $what at ($x, $y): $got"
+    else
+        e2e_log "FAIL $what at ($x, $y): got $got, want $r $g $b (±$tolerance)"
+        E2E_FAILURES=$((E2E_FAILURES + 1))
+    fi
+}
+
+# e2e_check CONDITION_TEXT COMMAND...: like e2e_expect_colour, for any command that can fail.
+e2e_check() {
+    local what=$1
+    shift
+    if "$@"; then
+        e2e_log "ok   $what"
+    else
+        e2e_log "FAIL $what"
+        E2E_FAILURES=$((E2E_FAILURES + 1))
+    fi
+}
+
+# e2e_wait_colour X Y R G B [TOLERANCE] [TIMEOUT_S]: waits until the screen shows the colour at
+# (X, Y). A window is mapped before it is painted: wait for paint before reading a screenshot.
+e2e_wait_colour() {
+    local x=$1 y=$2 r=$(($3)) g=$(($4)) b=$(($5)) tolerance=${6:-0} timeout=${7:-10}
+    local start=$SECONDS shot=$E2E_TMP/wait.ppm got
+    while true; do
+        e2e_screenshot "$shot"
+        got=$(e2e_pixel "$shot" "$x" "$y")
+        e2e_colour_near "$got" "$r" "$g" "$b" "$tolerance" && return 0
+        if ((SECONDS - start >= timeout)); then
+            e2e_fail "screen at ($x, $y) still $got after $timeout s, want $r $g $b"
+        fi
+        sleep 0.05
+    done
+}
+
+# e2e_wait_still [TIMEOUT_S]: waits until two screenshots in a row are the same, i.e. painting
+# has finished (do not use it while the program animates).
+e2e_wait_still() {
+    local timeout=${1:-10} start=$SECONDS
+    e2e_screenshot "$E2E_TMP/still-a.ppm"
+    while true; do
+        sleep 0.1
+        e2e_screenshot "$E2E_TMP/still-b.ppm"
+        cmp -s "$E2E_TMP/still-a.ppm" "$E2E_TMP/still-b.ppm" && return 0
+        ((SECONDS - start < timeout)) || e2e_fail "the screen still changes after $timeout s"
+        mv "$E2E_TMP/still-b.ppm" "$E2E_TMP/still-a.ppm"
+    done
+}
+
+# e2e_mouse_move X Y: puts the pointer at (X, Y) on the screen and waits until it is there.
+e2e_mouse_move() {
+    local x=$1 y=$2 here
+    here=$(xdotool getmouselocation --shell | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 }
+        END { print x, y }')
+    # "mousemove --sync" waits for the pointer to move and hangs when it is there already.
+    [ "$here" = "$x $y" ] && return 0
+    xdotool mousemove --sync "$x" "$y" || e2e_fail "cannot move the pointer to ($x, $y)"
+}
+
+# e2e_click X Y [BUTTON]: a real press and release at (X, Y); BUTTON 1 left (default), 3 right.
+e2e_click() {
+    e2e_mouse_move "$1" "$2"
+    xdotool click "${3:-1}" || e2e_fail "click at ($1, $2) failed"
+}
+
+# e2e_mouse_down X Y [BUTTON] / e2e_mouse_up [BUTTON]: for drags (move in between with
+# e2e_mouse_move).
+e2e_mouse_down() {
+    e2e_mouse_move "$1" "$2"
+    xdotool mousedown "${3:-1}" || e2e_fail "mouse press at ($1, $2) failed"
+}
+e2e_mouse_up() {
+    xdotool mouseup "${1:-1}" || e2e_fail "mouse release failed"
+}
+
+# e2e_finish: ends the script, failing when any check failed; the screenshots are kept then.
+e2e_finish() {
+    if ((E2E_FAILURES > 0)); then
+        E2E_KEEP=1
+        e2e_fail "$E2E_FAILURES check(s) failed"
+    fi
+    e2e_log "all checks passed"
+    exit 0
+}
