@@ -1,0 +1,119 @@
+#!/bin/bash
+# Installs the built program into a temporary root as a package would (prefix /usr), checks the
+# files and their desktop integration with the freedesktop validators, then builds the Debian
+# package and checks its contents and control data against that install.
+# Usage: install_test.sh <build dir> <source dir>
+set -u
+# Matching Cyrillic letters needs a UTF-8 locale.
+export LC_ALL=C.UTF-8
+build=$1
+source=$2
+app_id=org.example.spectra
+sizes="16 32 48 64 128 256"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+for tool in desktop-file-validate appstreamcli cpack dpkg-deb python3; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
+
+[ -x "$root/usr/bin/spectra" ] || fail "usr/bin/spectra is missing or not executable"
+desktop=$root/usr/share/applications/spectra.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[ -f "$desktop" ] || fail "the desktop entry is missing"
+[ -f "$metainfo" ] || fail "the metainfo file is missing"
+
+# Each icon is the generator's picture of that size, at the size its folder names.
+png_size() {
+    python3 -c 'import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+print("%dx%d" % struct.unpack(">II", data[16:24]))' "$1"
+}
+for size in $sizes; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/spectra.png
+    if [ ! -f "$icon" ]; then
+        fail "icon ${size}x${size} is missing"
+        continue
+    fi
+    actual=$(png_size "$icon")
+    [ "$actual" = "${size}x${size}" ] || fail "icon in ${size}x${size} is $actual"
+    cmp -s "$icon" "$source/assets/icon$size.png" || fail "icon $size differs from assets/"
+done
+
+if [ -f "$desktop" ]; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    entry() { sed -n "s/^$1=//p" "$desktop"; }
+    [ "$(entry Name)" = "Спектры" ] || fail "desktop Name is '$(entry Name)'"
+    [ "$(entry Type)" = "Application" ] || fail "desktop Type is '$(entry Type)'"
+    [ "$(entry Categories)" = "Education;Science;Physics;" ] \
+        || fail "desktop Categories are '$(entry Categories)'"
+    # The comment is for Russian readers: it must be in Cyrillic.
+    entry Comment | grep -qP '\p{Cyrillic}' || fail "desktop Comment '$(entry Comment)' is not Russian"
+    # What the menu starts and shows must be what was installed.
+    [ -x "$root/usr/bin/$(entry Exec)" ] || fail "Exec=$(entry Exec) is not in usr/bin"
+    [ -f "$root/usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ] \
+        || fail "Icon=$(entry Icon) is not in the hicolor theme"
+fi
+
+if [ -f "$metainfo" ]; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+    launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+    [ -f "$root/usr/share/applications/$launchable" ] \
+        || fail "metainfo launchable '$launchable' is not an installed desktop entry"
+    release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
+fi
+
+# The package: the same files as the install, and dependencies that bring in Qt and the font.
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
+    >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
+deb=$(ls "$work"/package/spectra_*.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack made no spectra_*.deb"
+    exit 1
+fi
+
+(cd "$root" && find . -type f | sed 's:^\./::' | sort) >"$work/installed.txt"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's:^\./::' | sort >"$work/packaged.txt"
+diff -u "$work/installed.txt" "$work/packaged.txt" \
+    || fail "the package's files differ from the install's (- install, + package)"
+dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/spectra" { print $1 }' | grep -q '^-rwxr-xr-x$' \
+    || fail "usr/bin/spectra is not -rwxr-xr-x in the package"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+dpkg-deb -I "$deb" >"$work/info.txt" || fail "dpkg-deb -I"
+grep -q '^ Package: spectra$' "$work/info.txt" || fail "dpkg-deb -I shows no 'Package: spectra'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] \
+    || fail "package architecture is '$(field Architecture)'"
+[ "$(field Version)" = "${release:-none}" ] \
+    || fail "package version '$(field Version)' is not the metainfo's newest release '${release:-none}'"
+depends=$(field Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 libc6 \
+    libstdc++6; do
+    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$package" \
+        || fail "Depends lacks $package: $depends"
+done
+# Every dependency must be a package Debian has (a typo would make the package uninstallable).
+if command -v apt-cache >/dev/null && apt-cache show libc6 >/dev/null 2>&1; then
+    for package in $(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//'); do
+        apt-cache show "$package" >/dev/null 2>&1 || fail "Depends names '$package', unknown to apt"
+    done
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "install and package: all checks passed"
