@@ -1,0 +1,675 @@
+// The strip's drawing surface: its user frame and rounding, dots, lines, reading colours back,
+// printing numbers and clearing; and the picture box that shows it.
+
+#include "support/testwindow.h"
+
+#include "assets/pictures.h"
+#include "core/numbertext.h"
+#include "forms/fonts.h"
+#include "forms/picturebox.h"
+#include "forms/surface.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QTest>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+using forms::Colour;
+using forms::Surface;
+
+namespace {
+
+constexpr int Columns = 755;
+constexpr int Rows = 183;
+const Colour Magenta = forms::rgb(255, 0, 255);
+
+// A strip as the main window sets it up: its picture, the frame (378, -200)-(770, 200), white
+// text in the strip's font.
+std::unique_ptr<Surface> makeStrip()
+{
+    auto surface = std::make_unique<Surface>(pictures::strip());
+    surface->Scale(378, -200, 770, 200);
+    surface->setForeColor(forms::White);
+    surface->setFont(forms::sansSerif(13.5));
+    return surface;
+}
+
+QImage stripPicture()
+{
+    return pictures::strip().convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<QPoint> changedPixels(const QImage &before, const QImage &after)
+{
+    std::vector<QPoint> changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed.emplace_back(x, y);
+        }
+    }
+    return changed;
+}
+
+QRect boundsOf(const std::vector<QPoint> &points)
+{
+    QRect bounds;
+    for (const QPoint &p : points)
+        bounds |= QRect(p, QSize(1, 1));
+    return bounds;
+}
+
+// Every pixel inside `area` is `colour`, every pixel outside it is as `before` had it.
+void verifyPaintedExactly(const QImage &before, const QImage &after, const QRect &area,
+                          Colour colour)
+{
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const Colour want = area.contains(x, y) ? colour : forms::fromQRgb(before.pixel(x, y));
+            const Colour got = forms::fromQRgb(after.pixel(x, y));
+            if (got != want) {
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(colourText(got), colourText(want))));
+            }
+        }
+    }
+}
+
+// The check of the canvas runs when events are dispatched; the repaint it asks for is itself a
+// posted event, handled on the next pass.
+void dispatch()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void userFrameMapsToPixels_data();
+    void userFrameMapsToPixels();
+    void everyColumnAndRowMapsBack();
+    void frameIsTwipsUntilScaled();
+
+    void dotHasDrawWidth_data();
+    void dotHasDrawWidth();
+    void wideDotIsDisc();
+    void dotAtEdgeIsCutOffWithoutWrapping();
+    void dotOutsideMovesCurrentPointOnly();
+
+    void lineByOffset_data();
+    void lineByOffset();
+    void slantedLineIsClippedAndSolid();
+    void linesContinueFromTheirEnd();
+
+    void pointReadsPictureAtStartUp_data();
+    void pointReadsPictureAtStartUp();
+    void pointReadsEveryColumnOfSampleRow();
+    void pointReadsDrawnOutput();
+    void pointOutsideIsNoColour_data();
+    void pointOutsideIsNoColour();
+    void pointNeitherCopiesNorDetaches();
+
+    void clsRestoresPictureAndKeepsSettings();
+
+    void printWritesNumberTransparently_data();
+    void printWritesNumberTransparently();
+    void printUsesCurrentForeColor();
+    void printAtRightEdgeIsCutOff();
+
+    void pictureBoxShowsCanvas();
+    void pictureBoxRepaintsOnlyOnDifference();
+};
+
+void TestSurface::initTestCase()
+{
+    initTestApplication();
+}
+
+void TestSurface::userFrameMapsToPixels_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QPoint>("pixel");
+
+    // column = floor((x - 378) * 755 / 392), row = floor((y + 200) * 183 / 400)
+    QTest::newRow("top-left corner") << 378.f << -200.f << QPoint(0, 0);
+    QTest::newRow("380 nm, colour row") << 380.f << -100.f << QPoint(3, 45);
+    QTest::newRow("550 nm, colour row") << 550.f << -100.f << QPoint(331, 45);
+    QTest::newRow("760 nm, ruler row") << 760.f << 150.f << QPoint(735, 160);
+    QTest::newRow("line start y 0") << 500.f << 0.f << QPoint(234, 91);
+    QTest::newRow("end of colour band") << 400.f << 12.f << QPoint(42, 96);
+    QTest::newRow("last column") << 769.8f << 199.9f << QPoint(754, 182);
+    QTest::newRow("right edge is column 755") << 770.f << 0.f << QPoint(755, 91);
+    QTest::newRow("bottom edge is row 183") << 400.f << 200.f << QPoint(42, 183);
+    QTest::newRow("left of the area") << 377.9f << 0.f << QPoint(-1, 91);
+    QTest::newRow("above the area") << 400.f << -200.5f << QPoint(42, -1);
+}
+
+void TestSurface::userFrameMapsToPixels()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QPoint, pixel);
+    QCOMPARE(makeStrip()->toPixel(x, y), pixel);
+}
+
+void TestSurface::everyColumnAndRowMapsBack()
+{
+    const auto strip = makeStrip();
+    QCOMPARE(strip->size(), QSize(Columns, Rows));
+    // A press reports the centre of its pixel; the same pixel must come back.
+    for (int column = 0; column < Columns; ++column) {
+        const QPointF user = strip->toUser(QPointF(column + 0.5, 45.5));
+        QVERIFY(user.x() >= 378 && user.x() < 770);
+        QCOMPARE(strip->toPixel(float(user.x()), float(user.y())), QPoint(column, 45));
+    }
+    for (int row = 0; row < Rows; ++row) {
+        const QPointF user = strip->toUser(QPointF(331.5, row + 0.5));
+        QVERIFY(user.y() >= -200 && user.y() < 200);
+        QCOMPARE(strip->toPixel(float(user.x()), float(user.y())), QPoint(331, row));
+    }
+    // Pixel corners map onto the frame's edges.
+    QCOMPARE(strip->toUser(QPointF(0, 0)), QPointF(378, -200));
+    QCOMPARE(strip->toUser(QPointF(Columns, Rows)), QPointF(770, 200));
+}
+
+void TestSurface::frameIsTwipsUntilScaled()
+{
+    Surface fresh(pictures::strip());
+    QCOMPARE(fresh.scaleLeft(), 0.f);
+    QCOMPARE(fresh.scaleTop(), 0.f);
+    QCOMPARE(fresh.scaleWidth(), float(Columns * 15));
+    QCOMPARE(fresh.scaleHeight(), float(Rows * 15));
+    QCOMPARE(fresh.toPixel(15 * 100 + 7, 15 * 50 + 14), QPoint(100, 50));
+    QCOMPARE(fresh.DrawWidth(), 1);
+}
+
+void TestSurface::dotHasDrawWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("box"); // relative to the dot's pixel
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("1") << 1 << QRect(0, 0, 1, 1) << 1;
+    QTest::newRow("2") << 2 << QRect(-1, -1, 2, 2) << 4;
+    QTest::newRow("3") << 3 << QRect(-1, -1, 3, 3) << 9;
+    QTest::newRow("10") << 10 << QRect(-5, -5, 10, 10) << -1; // a disc: counted below
+}
+
+void TestSurface::dotHasDrawWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QRect, box);
+    QFETCH(int, pixels);
+
+    const auto strip = makeStrip();
+    const QImage before = strip->canvas().copy();
+    strip->setDrawWidth(width);
+    // Inside the black band, so that every painted pixel is a change.
+    strip->PSet(550, 150, Magenta);
+    const QPoint centre = strip->toPixel(550, 150);
+    QCOMPARE(strip->currentPoint(), QPointF(550, 150));
+
+    const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
+    if (pixels > 0)
+        QCOMPARE(int(changed.size()), pixels);
+    QCOMPARE(boundsOf(changed), box.translated(centre));
+    for (const QPoint &p : changed)
+        QCOMPARE(strip->Point(float(strip->toUser(QPointF(p) + QPointF(.5, .5)).x()),
+                              float(strip->toUser(QPointF(p) + QPointF(.5, .5)).y())),
+                 Magenta);
+}
+
+void TestSurface::wideDotIsDisc()
+{
+    const auto strip = makeStrip();
+    const QImage before = strip->canvas().copy();
+    strip->setDrawWidth(10);
+    strip->PSet(550, 150, Magenta);
+    const QPoint centre = strip->toPixel(550, 150);
+    const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
+
+    // A disc 10 across covers about pi * 25 pixels, a square 100.
+    QVERIFY2(changed.size() >= 70 && changed.size() <= 90, qPrintable(QString::number(
+                                                                changed.size())));
+    const QRect box(centre - QPoint(5, 5), QSize(10, 10));
+    const QImage &after = strip->canvas();
+    auto painted = [&](int x, int y) { return after.pixel(x, y) != before.pixel(x, y); };
+    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        QVERIFY2(!painted(corner.x(), corner.y()), "a corner of the square is painted");
+    // Full width through the middle, and the same shape mirrored left-right and top-bottom.
+    for (int x = box.left(); x <= box.right(); ++x) {
+        QVERIFY(painted(x, box.top() + 4));
+        QVERIFY(painted(x, box.top() + 5));
+    }
+    for (int j = 0; j < 10; ++j) {
+        for (int i = 0; i < 10; ++i) {
+            const bool here = painted(box.left() + i, box.top() + j);
+            QCOMPARE(painted(box.left() + 9 - i, box.top() + j), here);
+            QCOMPARE(painted(box.left() + i, box.top() + 9 - j), here);
+        }
+    }
+}
+
+void TestSurface::dotAtEdgeIsCutOffWithoutWrapping()
+{
+    const auto strip = makeStrip();
+    const QImage before = strip->canvas().copy();
+    strip->setDrawWidth(10);
+    strip->PSet(378, 150, Magenta);
+    const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
+    QVERIFY(!changed.empty());
+    // Only the right half of the disc: nothing comes back at the far end of the rows above.
+    QCOMPARE(boundsOf(changed).left(), 0);
+    QCOMPARE(boundsOf(changed).right(), 4);
+
+    const auto bottom = makeStrip();
+    bottom->setDrawWidth(10);
+    bottom->PSet(769.9f, 199.9f, Magenta);
+    const std::vector<QPoint> corner = changedPixels(before, bottom->canvas());
+    QCOMPARE(boundsOf(corner), QRect(QPoint(749, 177), QPoint(754, 182)));
+}
+
+void TestSurface::dotOutsideMovesCurrentPointOnly()
+{
+    const auto strip = makeStrip();
+    const QImage before = strip->canvas().copy();
+    strip->setDrawWidth(2);
+    strip->PSet(800, 150, Magenta);
+    QCOMPARE(strip->currentPoint(), QPointF(800, 150));
+    strip->PSet(500, -250, Magenta);
+    QCOMPARE(strip->currentPoint(), QPointF(500, -250));
+    QVERIFY(strip->canvas() == before);
+}
+
+void TestSurface::lineByOffset_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("painted");
+
+    // The ruler's base line runs past the right edge and stops at the last column.
+    QTest::newRow("baseline 380 to 780 at y 5")
+        << QPointF(380, 5) << QPointF(400, 0) << 1 << QRect(QPoint(3, 93), QPoint(754, 93));
+    QTest::newRow("baseline at the ruler row")
+        << QPointF(380, 150) << QPointF(400, 0) << 1 << QRect(QPoint(3, 160), QPoint(754, 160));
+    QTest::newRow("leftwards") << QPointF(600, 150) << QPointF(-100, 0) << 1
+                               << QRect(QPoint(234, 160), QPoint(427, 160));
+    QTest::newRow("from left of the area") << QPointF(360, 150) << QPointF(40, 0) << 1
+                                           << QRect(QPoint(0, 160), QPoint(42, 160));
+    QTest::newRow("horizontal, width 2") << QPointF(400, 150) << QPointF(100, 0) << 2
+                                         << QRect(QPoint(42, 159), QPoint(234, 160));
+    // An emission line of slit width 10: from the lowest band rows to the bottom edge.
+    QTest::newRow("line of width 10") << QPointF(550, 0) << QPointF(0, 200) << 10
+                                      << QRect(QPoint(326, 91), QPoint(335, 182));
+    QTest::newRow("upwards, width 3") << QPointF(500, 150) << QPointF(0, -50) << 3
+                                      << QRect(QPoint(233, 137), QPoint(235, 160));
+    QTest::newRow("down past the bottom") << QPointF(700, 100) << QPointF(0, 500) << 1
+                                          << QRect(QPoint(620, 137), QPoint(620, 182));
+    QTest::newRow("probe mark, width 2") << QPointF(430, 0) << QPointF(0, -200) << 2
+                                         << QRect(QPoint(99, 0), QPoint(100, 91));
+}
+
+void TestSurface::lineByOffset()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, offset);
+    QFETCH(int, width);
+    QFETCH(QRect, painted);
+
+    const auto strip = makeStrip();
+    // The starting dot is drawn width 1 in the colour already there, so only the line shows.
+    strip->PSet(float(from.x()), float(from.y()), strip->Point(float(from.x()), float(from.y())));
+    const QImage before = strip->canvas().copy();
+    strip->setDrawWidth(width);
+    strip->Line(float(offset.x()), float(offset.y()), Magenta);
+    verifyPaintedExactly(before, strip->canvas(), painted, Magenta);
+    QCOMPARE(strip->currentPoint(), from + offset);
+}
+
+void TestSurface::slantedLineIsClippedAndSolid()
+{
+    const auto strip = makeStrip();
+    const QImage before = strip->canvas().copy();
+    strip->PSet(700, 50, Magenta);
+    strip->setDrawWidth(3);
+    strip->Line(200, 100, Magenta);
+    const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
+    const QRect bounds = boundsOf(changed);
+    QCOMPARE(bounds.right(), Columns - 1);
+    QVERIFY(bounds.left() >= strip->toPixel(700, 50).x() - 2);
+    QVERIFY(bounds.top() >= strip->toPixel(700, 50).y() - 2);
+    // No blending at the edges of the pen: every changed pixel has the pen's colour.
+    for (const QPoint &p : changed)
+        QCOMPARE(forms::fromQRgb(strip->canvas().pixel(p)), Magenta);
+}
+
+void TestSurface::linesContinueFromTheirEnd()
+{
+    const auto strip = makeStrip();
+    strip->PSet(400, 120, Magenta);
+    strip->Line(0, 40, Magenta);
+    strip->Line(100, 0, Magenta);
+    QCOMPARE(strip->currentPoint(), QPointF(500, 160));
+    QCOMPARE(strip->Point(500, 160), Magenta);
+    QCOMPARE(strip->Point(450, 160), Magenta);
+    QCOMPARE(strip->Point(400, 140), Magenta);
+    QCOMPARE(strip->Point(450, 140), pictureColour(450, 140));
+}
+
+void TestSurface::pointReadsPictureAtStartUp_data()
+{
+    QTest::addColumn<float>("lambda");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+
+    // The strip picture's sampled row, at the level where line colours are read.
+    QTest::newRow("380") << 380.f << 63 << 1 << 78;
+    QTest::newRow("430") << 430.f << 8 << 28 << 115;
+    QTest::newRow("480") << 480.f << 0 << 161 << 231;
+    QTest::newRow("550") << 550.f << 0 << 166 << 82;
+    QTest::newRow("590") << 590.f << 250 << 243 << 7;
+    QTest::newRow("640") << 640.f << 255 << 139 << 2;
+    QTest::newRow("700") << 700.f << 204 << 0 << 1;
+    QTest::newRow("760") << 760.f << 126 << 2 << 4;
+}
+
+void TestSurface::pointReadsPictureAtStartUp()
+{
+    QFETCH(float, lambda);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+
+    TestWindow window;
+    forms::Surface &strip = window.strip();
+    const Colour want = forms::rgb(red, green, blue);
+    QCOMPARE(colourText(strip.Point(lambda, -100)), colourText(want));
+    QCOMPARE(strip.Point(lambda, -100), red + 256 * green + 65536 * blue);
+
+    // And again after something was drawn there and cleared.
+    strip.setDrawWidth(10);
+    strip.PSet(lambda, -100, Magenta);
+    QCOMPARE(strip.Point(lambda, -100), Magenta);
+    strip.Cls();
+    QCOMPARE(colourText(strip.Point(lambda, -100)), colourText(want));
+}
+
+void TestSurface::pointReadsEveryColumnOfSampleRow()
+{
+    const auto strip = makeStrip();
+    const QImage picture = stripPicture();
+    for (int column = 0; column < Columns; ++column) {
+        const float x = float(378 + (column + 0.5) * 392.0 / Columns);
+        QCOMPARE(colourText(strip->Point(x, -100)),
+                 colourText(forms::fromQRgb(picture.pixel(column, 45))));
+        QCOMPARE(colourText(strip->Point(x, 150)),
+                 colourText(forms::fromQRgb(picture.pixel(column, 160))));
+    }
+}
+
+void TestSurface::pointReadsDrawnOutput()
+{
+    const auto strip = makeStrip();
+    const Colour left = strip->Point(499, -100);
+    const Colour right = strip->Point(501.5f, -100);
+    strip->PSet(500, -100, Magenta);
+    QCOMPARE(strip->Point(500, -100), Magenta);
+    QCOMPARE(strip->Point(499, -100), left);
+    QCOMPARE(strip->Point(501.5f, -100), right);
+
+    // Black drawn over the band reads as black, not as the picture under it.
+    strip->setDrawWidth(4);
+    strip->PSet(600, 0, forms::Black);
+    strip->Line(0, -200, forms::Black);
+    QCOMPARE(strip->Point(600, -100), forms::Black);
+    QCOMPARE(strip->Point(600, -199), forms::Black);
+}
+
+void TestSurface::pointOutsideIsNoColour_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+
+    for (float y : {-200.f, -100.f, 0.f, 150.f, 199.9f})
+        QTest::addRow("x 770, y %g", double(y)) << 770.f << y;
+    QTest::newRow("x 775") << 775.f << 0.f;
+    QTest::newRow("x 377.9") << 377.9f << 0.f;
+    QTest::newRow("x 300") << 300.f << -100.f;
+    QTest::newRow("y -200.1") << 500.f << -200.1f;
+    QTest::newRow("y -300") << 500.f << -300.f;
+    QTest::newRow("y 200") << 500.f << 200.f;
+    QTest::newRow("y 250") << 500.f << 250.f;
+    QTest::newRow("both outside") << 800.f << 300.f;
+}
+
+void TestSurface::pointOutsideIsNoColour()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    const auto strip = makeStrip();
+    QCOMPARE(strip->Point(x, y), forms::NoColour);
+    // Drawing everywhere changes nothing outside.
+    strip->setDrawWidth(10);
+    strip->PSet(769.9f, 199.9f, forms::White);
+    QCOMPARE(strip->Point(x, y), forms::NoColour);
+}
+
+void TestSurface::pointNeitherCopiesNorDetaches()
+{
+    const auto strip = makeStrip();
+    strip->PSet(500, 150, Magenta);
+    const uchar *before = strip->canvas().constBits();
+    // A second holder of the same pixels: a write or a detach would now copy them.
+    const QImage holder = strip->canvas();
+    QCOMPARE(holder.constBits(), before);
+
+    QElapsedTimer timer;
+    timer.start();
+    Colour sum = 0;
+    for (int i = 0; i < 200000; ++i)
+        sum ^= strip->Point(float(378 + (i % 392)), float((i % 400) - 200));
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(strip->canvas().constBits(), before);
+    QCOMPARE(holder.constBits(), before);
+    QVERIFY(sum != -2); // keeps the reads from being optimised away
+    // Copying 550 kB per read would take many seconds; reading a pixel takes nanoseconds.
+    QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+}
+
+void TestSurface::clsRestoresPictureAndKeepsSettings()
+{
+    TestWindow window;
+    forms::Surface &strip = window.strip();
+    const QImage picture = stripPicture();
+    const QFont font = strip.font();
+    const Colour fore = strip.ForeColor();
+
+    strip.setDrawWidth(7);
+    for (int x = 380; x < 770; x += 20) {
+        strip.PSet(float(x), 0, forms::White);
+        strip.Line(0, 200, forms::White);
+    }
+    strip.PSet(400, 150, forms::Black);
+    strip.Print(NumberText(std::int16_t(400)) + QLatin1Char(' '));
+    QVERIFY(strip.canvas() != picture);
+
+    strip.Cls();
+    QVERIFY(strip.canvas() == picture);
+    QCOMPARE(strip.DrawWidth(), 7);
+    QCOMPARE(strip.scaleLeft(), 378.f);
+    QCOMPARE(strip.scaleTop(), -200.f);
+    QCOMPARE(strip.scaleWidth(), 392.f);
+    QCOMPARE(strip.scaleHeight(), 400.f);
+    QCOMPARE(strip.ForeColor(), fore);
+    QCOMPARE(strip.font(), font);
+    QCOMPARE(window.ui().Picture1->BackColor(), forms::Black);
+
+    // The width kept is the width drawn with next.
+    const QImage cleared = strip.canvas().copy();
+    strip.PSet(550, 150, Magenta);
+    QCOMPARE(boundsOf(changedPixels(cleared, strip.canvas())).width(), 7);
+}
+
+void TestSurface::printWritesNumberTransparently_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("glyphs"); // separate runs of inked columns
+
+    QTest::newRow("4") << 4 << 1;
+    QTest::newRow("400") << 400 << 3;
+    QTest::newRow("750") << 750 << 3;
+    QTest::newRow("32767") << 32767 << 5;
+}
+
+void TestSurface::printWritesNumberTransparently()
+{
+    QFETCH(int, value);
+    QFETCH(int, glyphs);
+
+    TestWindow window;
+    forms::Surface &strip = window.strip();
+    const QString text = NumberText(std::int16_t(value)) + QLatin1Char(' ');
+    QCOMPARE(text.front(), QLatin1Char(' '));
+    // Over the colour band, where no picture pixel is white.
+    strip.PSet(420, -120, strip.Point(420, -120));
+    const QImage before = strip.canvas().copy();
+    const QPoint origin = strip.toPixel(420, -120);
+    strip.Print(text);
+
+    const QFontMetrics metrics(forms::sansSerif(13.5));
+    const QRect box(origin, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    const std::vector<QPoint> changed = changedPixels(before, strip.canvas());
+    QVERIFY2(changed.size() > size_t(10 * glyphs), "too little ink for the digits");
+    for (const QPoint &p : changed) {
+        QVERIFY2(box.contains(p), qPrintable(QStringLiteral("ink outside the text at %1,%2")
+                                                 .arg(p.x())
+                                                 .arg(p.y())));
+        QCOMPARE(forms::fromQRgb(strip.canvas().pixel(p)), forms::White);
+    }
+    // The background stays: most of the text's box still shows the picture.
+    QVERIFY(changed.size() * 2 < size_t(box.width() * box.height()));
+
+    // The leading blank: no ink within its width.
+    const QRect ink = boundsOf(changed);
+    QVERIFY2(ink.left() >= origin.x() + metrics.horizontalAdvance(QLatin1Char(' ')) - 1,
+             qPrintable(QStringLiteral("ink starts at column %1, text at %2")
+                            .arg(ink.left())
+                            .arg(origin.x())));
+    QVERIFY(ink.top() >= origin.y());
+
+    int runs = 0;
+    bool inside = false;
+    for (int x = box.left(); x <= box.right(); ++x) {
+        bool inked = false;
+        for (int y = box.top(); y <= box.bottom() && !inked; ++y)
+            inked = before.pixel(x, y) != strip.canvas().pixel(x, y);
+        if (inked && !inside)
+            ++runs;
+        inside = inked;
+    }
+    QCOMPARE(runs, glyphs);
+}
+
+void TestSurface::printUsesCurrentForeColor()
+{
+    const auto strip = makeStrip();
+    const Colour yellow = forms::rgb(255, 255, 0);
+    strip->setForeColor(yellow);
+    strip->PSet(500, 120, forms::Black);
+    const QImage before = strip->canvas().copy();
+    strip->Print(QStringLiteral(" 500 "));
+    const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
+    QVERIFY(!changed.empty());
+    for (const QPoint &p : changed)
+        QCOMPARE(forms::fromQRgb(strip->canvas().pixel(p)), yellow);
+}
+
+void TestSurface::printAtRightEdgeIsCutOff()
+{
+    const auto strip = makeStrip();
+    strip->PSet(765, 120, forms::Black);
+    const QImage before = strip->canvas().copy();
+    strip->Print(QStringLiteral(" 750 "));
+    const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
+    QVERIFY(!changed.empty());
+    // What does not fit is dropped, not carried over to the start of the rows.
+    QVERIFY(boundsOf(changed).left() >= strip->toPixel(765, 120).x());
+    QCOMPARE(boundsOf(changed).right(), Columns - 1);
+}
+
+void TestSurface::pictureBoxShowsCanvas()
+{
+    TestWindow window;
+    forms::PictureBox &box = *window.ui().Picture1;
+    QCoreApplication::processEvents();
+    QVERIFY(box.shownImage() == stripPicture());
+
+    box.surface().setDrawWidth(5);
+    box.surface().PSet(500, 0, Magenta);
+    box.surface().Line(0, 150, Magenta);
+    QCoreApplication::processEvents();
+    QVERIFY(box.shownImage() == box.surface().canvas());
+    QVERIFY(box.shownImage() != stripPicture());
+
+    box.surface().Cls();
+    QCoreApplication::processEvents();
+    QVERIFY(box.shownImage() == stripPicture());
+}
+
+void TestSurface::pictureBoxRepaintsOnlyOnDifference()
+{
+    forms::PictureBox box(nullptr, pictures::strip(), QSize(Columns, Rows), forms::Black);
+    box.surface().Scale(378, -200, 770, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    dispatch();
+    const int settled = box.repaintCount();
+    QVERIFY(settled >= 1);
+
+    auto drawFrame = [&box] {
+        box.surface().setDrawWidth(3);
+        box.surface().PSet(600, 0, Magenta);
+        box.surface().Line(0, 200, Magenta);
+    };
+    drawFrame();
+    dispatch();
+    QVERIFY(box.shownImage() == box.surface().canvas());
+    QCOMPARE(box.repaintCount(), settled + 1);
+
+    // The same frame again, erased and redrawn between two dispatches: nothing to repaint.
+    for (int i = 0; i < 5; ++i) {
+        box.surface().Cls();
+        drawFrame();
+        dispatch();
+    }
+    QCOMPARE(box.repaintCount(), settled + 1);
+    QVERIFY(box.shownImage() == box.surface().canvas());
+
+    // A different frame is shown.
+    box.surface().Cls();
+    dispatch();
+    QCOMPARE(box.repaintCount(), settled + 2);
+    QVERIFY(box.shownImage() == stripPicture());
+}
+
+QTEST_MAIN(TestSurface)
+#include "tst_surface.moc"
