@@ -95,6 +95,26 @@ e2e_start_xvfb() {
     xdpyinfo >/dev/null 2>&1 || e2e_fail "display $DISPLAY does not answer"
 }
 
+# e2e_start_session_bus: a private D-Bus session bus for this script, exported in
+# DBUS_SESSION_BUS_ADDRESS (needs dbus-daemon, package dbus). Without one, Qt asks libdbus for a
+# bus, which starts one of its own through dbus-launch where that is installed; such a bus is tied
+# to the X server and ends with it, but every script would then depend on what is installed.
+e2e_start_session_bus() {
+    command -v dbus-daemon >/dev/null 2>&1 || e2e_fail "dbus-daemon not found (package dbus)"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
+        >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    local bus_pid=$! _
+    for _ in $(seq 400); do
+        grep -q . "$E2E_TMP/bus" 2>/dev/null && break
+        kill -0 "$bus_pid" 2>/dev/null || e2e_fail "dbus-daemon did not start"
+        sleep 0.025
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || e2e_fail "dbus-daemon gave no address within 10 s"
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # e2e_start_program BINARY [ARGS...]: starts the program in the background on $DISPLAY.
 e2e_start_program() {
     [ -x "$1" ] || e2e_fail "no program at '$1'"
