@@ -7,21 +7,23 @@
 # polling interval is added to the times. Each run starts a new program on the same X server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
 
 runs=${1:-10}
 program=${2:-}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || e2e_fail "RUNS must be a positive number, not '$runs'"
 if [ -z "$program" ]; then
-    (
+    program=$(
+        # shellcheck source=scripts/lib.sh
         source "$root/scripts/lib.sh"
         build_all --target spectra >&2
+        echo "$SPECTRA_BUILD/spectra"
     )
-    program=${SPECTRA_BUILD:-$root/build}/spectra
 fi
 [ -x "$program" ] || e2e_fail "no program at '$program'"
 
-e2e_start_xvfb
+e2e_start_xvfb 1280x1024
 # As on a desktop, a session bus is there before the program starts; otherwise the first run
 # would also pay for starting one.
 if command -v dbus-daemon >/dev/null 2>&1; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: install what is missing, configure once, build.
 # Source it; it sets SPECTRA_ROOT (the repository) and SPECTRA_BUILD (the build folder).
 

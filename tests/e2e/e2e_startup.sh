@@ -4,6 +4,7 @@
 # Usage: bash tests/e2e/e2e_startup.sh path/to/spectra
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
 strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the end-to-end checks: a virtual X server, the real program on it, its windows,
 # screenshots, pixels and mouse clicks. Source it from a script that runs under `set -euo pipefail`:
 #
@@ -131,6 +132,7 @@ e2e_program_running() {
 e2e_find_window() {
     local pattern
     # The title is matched as a regular expression: escape it to match it literally.
+    # shellcheck disable=SC2016 # the $ is the character, not an expansion
     pattern=$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')
     xdotool search --onlyvisible --name "^${pattern}\$" 2>/dev/null
 }
@@ -201,15 +203,17 @@ e2e_pixel() {
     ppm=$(e2e_ppm "$1")
     # ImageMagick writes the header as three lines: P6, "width height", maxval.
     { read -r magic; read -r size; read -r maxval; } <"$ppm"
-    [ "$magic" = P6 ] && [ "$maxval" = 255 ] || e2e_fail "$ppm is not an 8-bit binary PPM"
+    if [ "$magic" != P6 ] || [ "$maxval" != 255 ]; then
+        e2e_fail "$ppm is not an 8-bit binary PPM"
+    fi
     local width=${size% *} height=${size#* }
     if (($2 < 0 || $3 < 0 || $2 >= width || $3 >= height)); then
         e2e_fail "pixel ($2, $3) lies outside $1 (${width}x${height})"
     fi
     local header=$((${#magic} + ${#size} + ${#maxval} + 3))
-    local rgb
-    rgb=$(od -An -tu1 -v -j $((header + ($3 * width + $2) * 3)) -N 3 "$ppm")
-    echo $rgb
+    local -a rgb
+    read -r -a rgb < <(od -An -tu1 -v -j $((header + ($3 * width + $2) * 3)) -N 3 "$ppm")
+    echo "${rgb[*]}"
 }
 
 # e2e_colour_near "R G B" R G B [TOLERANCE]: true when each channel is within TOLERANCE.
