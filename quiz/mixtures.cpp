@@ -1,5 +1,9 @@
 #include "mixtures.h"
 
+#include "forms/seams.h"
+
+#include <cmath>
+
 const std::array<Mixture, 10> &mixtureTable()
 {
     static const std::array<Mixture, 10> table = {{
@@ -16,4 +20,10 @@ const std::array<Mixture, 10> &mixtureTable()
         {{3, 6, 9}, 3, QStringLiteral("Na Ar Kr")},
     }};
     return table;
+}
+
+int drawMixture(forms::RandomSource &random)
+{
+    // In double: the product is never rounded up to the next whole number.
+    return int(std::floor(double(random.Rnd()) * 10)) + 1;
 }

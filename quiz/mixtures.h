@@ -14,4 +14,11 @@ struct Mixture
     QString text;
 };
 
+namespace forms {
+class RandomSource;
+}
+
 const std::array<Mixture, 10> &mixtureTable(); // mixture number n is entry n - 1
+
+// The next draw of the source as a mixture number, 1 to 10, each with the same chance.
+int drawMixture(forms::RandomSource &random);

@@ -10,8 +10,6 @@
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
 
-#include <cmath>
-
 const char *const HintQuizText =
     "Выберите кнопку 'Нажми', затем те газы, спектры которых есть в этой смеси газов. Если "
     "правильно выбран газ, то спектрограмма не меняется. При неверном выборе появятся новые "
@@ -50,8 +48,7 @@ void Command1_Click(Spectroscope &sp)
     ui.Command3->setText(QStringLiteral("Пуск"));
     releaseAll(sp);
     sp.random->Randomize(sp.clock->Timer());
-    // In double: a single-precision product of the largest draw and 10 would round up to 10.
-    s.mixtureNumber = float(std::floor(double(sp.random->Rnd()) * 10) + 1);
+    s.mixtureNumber = float(drawMixture(*sp.random));
     s.quizMode = true;
     const Mixture &mixture = mixtureTable()[size_t(s.mixtureNumber) - 1];
     s.mixtureSize = mixture.size;
