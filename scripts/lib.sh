@@ -19,9 +19,10 @@ missing_packages() {
     local -a wanted
     mapfile -t wanted < <(spectra_packages)
     local installed
-    # Unknown packages make dpkg-query complain and exit 1; they are simply not listed.
-    installed=$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null |
-        awk '$2 == "ii" { print $1 }')
+    # Packages dpkg has never seen make dpkg-query exit 1 (fatal under set -e and pipefail);
+    # they are simply not listed.
+    installed=$({ dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null ||
+        true; } | awk '$2 == "ii" { print $1 }')
     local p
     for p in "${wanted[@]}"; do
         grep -qxF -- "$p" <<<"$installed" || printf '%s\n' "$p"
@@ -50,6 +51,8 @@ ensure_packages() {
         die "apt-get update failed"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}" || die "apt-get install failed"
+    mapfile -t missing < <(missing_packages)
+    [ "${#missing[@]}" -eq 0 ] || die "still not installed: ${missing[*]}"
 }
 
 # Configures only a fresh build folder; later the build re-runs CMake itself when a list changes.
