@@ -8,6 +8,8 @@ ScrollBar::ScrollBar(QWidget *parent, int minimum, int maximum, int value)
     setRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(1);
+    // QScrollBar inverts its keys by default, so that Right would narrow the slit.
+    setInvertedControls(false);
     setValue(value);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -207,10 +207,7 @@ void TestKeyboard::arrowKeysMoveTheSlitWidth()
     MainControls &ui = m_window->ui();
     QWidget *focus = tabTo(QStringLiteral("HScroll1"));
     QVERIFY(focus == ui.HScroll1);
-    // Qt 6.4's horizontal QScrollBar inverts its controls so that the wheel turns the right way,
-    // and with them the arrow keys: Right steps the value down and the thumb moves left.
     QTest::keyClick(focus, Qt::Key_Right);
-    QEXPECT_FAIL("", "Right arrow narrows the slit: the scroll bar's keys are inverted", Abort);
     QCOMPARE(ui.HScroll1->Value(), 4);
     QCOMPARE(ui.Label2->Caption(), QStringLiteral("Ширина щели каллиматора  .4 мм"));
     QTest::keyClick(focus, Qt::Key_Left);
