@@ -86,4 +86,5 @@ void stopAllLoops(Spectroscope &sp)
 {
     sp.state.running = false;
     sp.state.displayOn = false;
+    sp.ui.Command3->setText(QStringLiteral("Пуск"));
 }
