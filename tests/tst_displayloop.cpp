@@ -1,0 +1,583 @@
+// The display loop and its run controls, driven frame by frame with the scripted waiter: what each
+// frame paints (read from the strip's pixels and compared with a frame painted on a strip of its
+// own), when presses, releases and slit changes show, what a stop leaves, the quiz's releases and
+// accumulation, and how nested loops end. Then the real waiter, briefly, in real time.
+
+#include "support/testwindow.h"
+
+#include "assets/pictures.h"
+#include "core/displayloop.h"
+#include "core/linecatalogue.h"
+#include "forms/commandbutton.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/scrollbar.h"
+#include "forms/seams.h"
+#include "forms/surface.h"
+#include "forms/togglebutton.h"
+#include "quiz/choices.h"
+#include "strip/linepainter.h"
+#include "strip/ruler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Buttons = std::vector<int>;
+using Events = std::vector<std::string>;
+
+namespace {
+
+const Buttons AllButtons = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+// A strip of its own on which the frames that the loop should paint are painted step by step.
+class ReferenceStrip
+{
+public:
+    explicit ReferenceStrip(const forms::Surface &like)
+        : m_surface(pictures::strip())
+    {
+        m_surface.Scale(378, -200, 770, 200);
+        m_surface.setFont(like.font());
+        m_surface.setForeColor(like.ForeColor());
+    }
+
+    // The line sets of the given buttons in catalogue order, then the ruler; nothing erased.
+    ReferenceStrip &paint(const Buttons &buttons, int slit = 3, bool quiz = false)
+    {
+        m_state.slitWidth = std::int16_t(slit);
+        m_state.quizMode = quiz;
+        for (const LineSet &set : lineCatalogue()) {
+            if (std::find(buttons.begin(), buttons.end(), set.button) != buttons.end()) {
+                loadLineSet(m_state, set);
+                Показ1(m_surface, m_state);
+            }
+        }
+        Шкала(m_surface);
+        return *this;
+    }
+
+    QImage image() const { return m_surface.canvas().copy(); }
+
+private:
+    forms::Surface m_surface;
+    SpectroscopeState m_state;
+};
+
+// One complete frame of a display that was not running before.
+QImage frameOf(TestWindow &w, const Buttons &buttons, int slit = 3, bool quiz = false)
+{
+    return ReferenceStrip(w.strip()).paint(buttons, slit, quiz).image();
+}
+
+QImage picture()
+{
+    return pictures::strip().convertToFormat(QImage::Format_RGB32);
+}
+
+void press(TestWindow &w, const Buttons &buttons)
+{
+    for (int b : buttons)
+        w.ui().Check[size_t(b)]->setValue(1);
+}
+
+// The element buttons' Click handlers as the window wires them, each first noting its button.
+void recordClicks(TestWindow &w, Buttons &clicks)
+{
+    Spectroscope &sp = w.sp();
+    for (int i = 1; i <= 11; ++i) {
+        w.ui().Check[size_t(i)]->setOnClick([&sp, &clicks, i] {
+            clicks.push_back(i);
+            if (i == 10)
+                Check10_Click(sp);
+            else
+                Check_Click(sp, i);
+        });
+    }
+}
+
+Buttons pressedButtons(TestWindow &w)
+{
+    Buttons pressed;
+    for (int i = 1; i <= 11; ++i) {
+        if (w.ui().Check[size_t(i)]->Value() == 1)
+            pressed.push_back(i);
+    }
+    return pressed;
+}
+
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+class TestDisplayLoop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    void framesUntilStop_data();
+    void framesUntilStop();
+    void noButtonDrawsOnlyTheRulerAndErasesIt();
+    void pressShowsFromNextFrameReleaseGoneAfterErase();
+    void stopKeepsLastFrameAndStartsAgain();
+    void slitFollowsFromNextFrameLabelAtOnce();
+    void waitAsksForDelayFactorTimesFiveMs();
+    void loopDoesNotDependOnTimeOfDay();
+    void quizReleasesEveryButtonInOrderAndAccumulates();
+    void nestedLoopsEndTogetherInnermostFirst_data();
+    void nestedLoopsEndTogetherInnermostFirst();
+    void screenOnlyEverShowsCompleteFrames();
+
+    void qtWaiterWaitsDispatchesAndSleeps();
+    void runningDisplayShowsCompleteFramesInRealTime();
+};
+
+void TestDisplayLoop::framesUntilStop_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("7") << 7;
+}
+
+void TestDisplayLoop::framesUntilStop()
+{
+    QFETCH(int, frames);
+    TestWindow w;
+    int rulersSeen = 0;
+    for (int i = 1; i < frames; ++i)
+        w.waiter.plan([&] { rulersSeen += w.strip().canvas() != picture(); });
+    w.waiter.plan([&] {
+        rulersSeen += w.strip().canvas() != picture();
+        w.ui().Command3->click();
+    });
+    w.ui().Command3->click();
+    QCOMPARE(w.waiter.waits(), frames);
+    QCOMPARE(rulersSeen, frames);
+    QVERIFY(!w.waiter.overran());
+    QVERIFY(!w.state().running);
+    QVERIFY(!w.state().displayOn);
+}
+
+void TestDisplayLoop::noButtonDrawsOnlyTheRulerAndErasesIt()
+{
+    TestWindow w;
+    const QImage rulerOnly = frameOf(w, {});
+    std::vector<bool> asExpected;
+    // A dot drawn during the first wait, as a handler could: the frame's erase removes it.
+    w.waiter.plan([&] {
+        asExpected.push_back(w.strip().canvas() == rulerOnly);
+        w.strip().setDrawWidth(5);
+        w.strip().PSet(500, 150, forms::White);
+        w.strip().setDrawWidth(1);
+    });
+    w.waiter.plan([&] { asExpected.push_back(w.strip().canvas() == rulerOnly); });
+    w.waiter.plan([&] {
+        asExpected.push_back(w.strip().canvas() == rulerOnly);
+        // Not a stop: the frame still erases, and the loop then finds `running` false.
+        w.state().running = false;
+    });
+    w.ui().Command3->click();
+    QCOMPARE(asExpected, (std::vector<bool>{true, true, true}));
+    QCOMPARE(w.waiter.waits(), 3);
+    QCOMPARE(w.strip().canvas(), picture());
+}
+
+void TestDisplayLoop::pressShowsFromNextFrameReleaseGoneAfterErase()
+{
+    TestWindow w;
+    forms::ToggleButton *sodium = w.ui().Check[3];
+    const QImage empty = frameOf(w, {});
+    const QImage withSodium = frameOf(w, {3});
+    std::vector<QImage> seen;
+    w.waiter.plan([&] {
+        seen.push_back(w.strip().canvas().copy());
+        sodium->click(); // the learner presses Na
+        seen.push_back(w.strip().canvas().copy());
+    });
+    w.waiter.plan([&] {
+        seen.push_back(w.strip().canvas().copy());
+        sodium->click(); // and releases it
+    });
+    w.waiter.plan([&] {
+        seen.push_back(w.strip().canvas().copy());
+        w.ui().Command3->click();
+    });
+    w.ui().Command3->click();
+    QCOMPARE(int(seen.size()), 4);
+    QVERIFY(seen[0] == empty);
+    QVERIFY2(seen[1] == empty, "a press paints nothing by itself");
+    QVERIFY2(seen[2] == withSodium, "pressed during frame 1, painted in frame 2");
+    QVERIFY2(seen[3] == empty, "released during frame 2, gone in frame 3");
+    QVERIFY(withSodium != empty);
+}
+
+void TestDisplayLoop::stopKeepsLastFrameAndStartsAgain()
+{
+    TestWindow w;
+    press(w, {1, 3, 5});
+    MainControls &ui = w.ui();
+    QString captionDuring;
+    w.waiter.plan([&] { captionDuring = ui.Command3->text(); });
+    w.waiter.plan([&] { ui.Command3->click(); });
+    ui.Command3->click();
+
+    QCOMPARE(captionDuring, QStringLiteral("Стоп"));
+    QCOMPARE(ui.Command3->text(), QStringLiteral("Пуск"));
+    QCOMPARE(w.waiter.waits(), 2);
+    QVERIFY(w.strip().canvas() == frameOf(w, {1, 3, 5}));
+    QVERIFY(!ui.Label3->isHidden());
+    QVERIFY(!ui.Label4->isHidden());
+    QCOMPARE(ui.Label3->Caption(), QStringLiteral("<= Спектр  поглощения"));
+    QCOMPARE(ui.Label4->Caption(), QStringLiteral("<= Спектр  излучения"));
+
+    // The next click starts a display again. Frames erase at their end, so the first one paints
+    // over the kept frame and only the second is fresh.
+    ui.Check[3]->setValue(0);
+    const QImage overKept = ReferenceStrip(w.strip()).paint({1, 3, 5}).paint({1, 5}).image();
+    bool firstOverKept = false;
+    bool secondFresh = false;
+    w.waiter.plan([&] { firstOverKept = w.strip().canvas() == overKept; });
+    w.waiter.plan([&] {
+        secondFresh = w.strip().canvas() == frameOf(w, {1, 5});
+        ui.Command3->click();
+    });
+    ui.Command3->click();
+    QVERIFY(firstOverKept);
+    QVERIFY(secondFresh);
+    QCOMPARE(w.waiter.waits(), 4);
+    QCOMPARE(ui.Command3->text(), QStringLiteral("Пуск"));
+}
+
+void TestDisplayLoop::slitFollowsFromNextFrameLabelAtOnce()
+{
+    TestWindow w;
+    press(w, {2});
+    MainControls &ui = w.ui();
+    QString labelAfterChange;
+    bool frame1Narrow = false;
+    bool stillNarrow = false;
+    bool frame2Wide = false;
+    w.waiter.plan([&] {
+        frame1Narrow = w.strip().canvas() == frameOf(w, {2}, 3);
+        ui.HScroll1->setValue(10);
+        labelAfterChange = ui.Label2->Caption();
+        stillNarrow = w.strip().canvas() == frameOf(w, {2}, 3);
+    });
+    w.waiter.plan([&] {
+        frame2Wide = w.strip().canvas() == frameOf(w, {2}, 10);
+        ui.Command3->click();
+    });
+    ui.Command3->click();
+    QVERIFY(frame1Narrow);
+    QCOMPARE(labelAfterChange, QStringLiteral("Ширина щели каллиматора  1 мм"));
+    QVERIFY(stillNarrow);
+    QVERIFY(frame2Wide);
+    QCOMPARE(int(w.state().slitWidth), 10);
+
+    // Also with no display running.
+    ui.HScroll1->setValue(1);
+    QCOMPARE(ui.Label2->Caption(), QStringLiteral("Ширина щели каллиматора  .1 мм"));
+}
+
+void TestDisplayLoop::waitAsksForDelayFactorTimesFiveMs()
+{
+    TestWindow w;
+    w.waiter.plan([&] { w.state().delayFactor = 3; });
+    w.waiter.plan([] {});
+    w.waiter.plan([&] { w.ui().Command3->click(); });
+    w.ui().Command3->click();
+    using std::chrono::microseconds;
+    QCOMPARE(w.waiter.durations(), (std::vector<microseconds>{5000us, 15000us, 15000us}));
+}
+
+void TestDisplayLoop::loopDoesNotDependOnTimeOfDay()
+{
+    // Midnight falls during the display: Timer jumps from 86399.99 back to 0.
+    TestWindow w;
+    w.clock.set(86399.99f);
+    std::vector<float> starts;
+    w.waiter.plan([&] {
+        starts.push_back(w.state().frameStart);
+        w.clock.set(0.0f);
+    });
+    w.waiter.plan([&] { starts.push_back(w.state().frameStart); });
+    w.waiter.plan([&] {
+        starts.push_back(w.state().frameStart);
+        w.ui().Command3->click();
+    });
+    w.ui().Command3->click();
+    QCOMPARE(starts, (std::vector<float>{86399.99f, 0.0f, 0.0f}));
+    QCOMPARE(w.waiter.waits(), 3);
+    for (auto d : w.waiter.durations())
+        QCOMPARE(d.count(), 5000);
+}
+
+void TestDisplayLoop::quizReleasesEveryButtonInOrderAndAccumulates()
+{
+    TestWindow w;
+    MainControls &ui = w.ui();
+    Buttons clicks;
+    recordClicks(w, clicks);
+    w.random.plan(0.0f); // mixture 1: H, He, Kr, Xe
+
+    ReferenceStrip reference(w.strip());
+    const QImage afterFrame1 = reference.paint({1, 2, 9, 11}, 3, true).image();
+    const QImage afterFrame2 = reference.paint({1, 2, 3, 5, 10}, 3, true).image();
+    const QImage afterFrame3 = reference.paint({}, 3, true).image();
+
+    std::vector<Buttons> releases;
+    std::vector<Buttons> pressedInWait;
+    std::vector<bool> asExpected;
+    w.waiter.plan([&] {
+        releases.push_back(clicks);
+        pressedInWait.push_back(pressedButtons(w));
+        asExpected.push_back(w.strip().canvas() == afterFrame1);
+        // The learner presses the mixture button (which presses H, He and Na) and Hg.
+        ui.Check[10]->click();
+        ui.Check[5]->click();
+        clicks.clear();
+    });
+    w.waiter.plan([&] {
+        releases.push_back(clicks);
+        pressedInWait.push_back(pressedButtons(w));
+        asExpected.push_back(w.strip().canvas() == afterFrame2);
+        clicks.clear();
+    });
+    w.waiter.plan([&] {
+        releases.push_back(clicks);
+        asExpected.push_back(w.strip().canvas() == afterFrame3);
+        ui.Command3->click();
+    });
+    clicks.clear();
+    ui.Command1->click();
+
+    // The quiz start's own releases and presses come first; then each frame releases in order.
+    QCOMPARE(releases.size(), size_t(3));
+    QCOMPARE(Buttons(releases[0].end() - 4, releases[0].end()), (Buttons{1, 2, 9, 11}));
+    QCOMPARE(releases[1], (Buttons{1, 2, 3, 5, 10}));
+    QCOMPARE(releases[2], Buttons{});
+    QCOMPARE(pressedInWait, (std::vector<Buttons>{{}, {}}));
+    QCOMPARE(asExpected, (std::vector<bool>{true, true, true}));
+    QCOMPARE(w.waiter.waits(), 3);
+    // Stopped: the accumulated drawing stays.
+    QVERIFY(w.strip().canvas() == afterFrame3);
+    QVERIFY(!w.state().quizMode);
+}
+
+void TestDisplayLoop::nestedLoopsEndTogetherInnermostFirst_data()
+{
+    QTest::addColumn<int>("quizzes");
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("display, stopped") << 0 << false;
+    QTest::newRow("quiz in a display, stopped") << 1 << false;
+    QTest::newRow("two quizzes in a display, stopped") << 2 << false;
+    QTest::newRow("display, window closed") << 0 << true;
+    QTest::newRow("quiz in a display, window closed") << 1 << true;
+    QTest::newRow("two quizzes in a display, window closed") << 2 << true;
+}
+
+void TestDisplayLoop::nestedLoopsEndTogetherInnermostFirst()
+{
+    QFETCH(int, quizzes);
+    QFETCH(bool, closeWindow);
+    TestWindow w;
+    MainControls &ui = w.ui();
+    press(w, {3, 7});
+    Events ended;
+    QImage lastSeen;
+
+    // Each loop runs two frames; the second frame's wait starts the next quiz, or ends it all.
+    std::function<void(int)> planLoop = [&](int depth) {
+        w.waiter.plan([] {});
+        w.waiter.plan([&, depth] {
+            if (depth < quizzes) {
+                planLoop(depth + 1);
+                ui.Command1->click();
+                ended.push_back("quiz " + std::to_string(depth + 1));
+                return;
+            }
+            lastSeen = w.strip().canvas().copy();
+            if (closeWindow)
+                w.form->close();
+            else
+                ui.Command3->click();
+        });
+    };
+    planLoop(0);
+    ui.Command3->click();
+    ended.push_back("display");
+
+    Events expected;
+    for (int q = quizzes; q >= 1; --q)
+        expected.push_back("quiz " + std::to_string(q));
+    expected.push_back("display");
+    QCOMPARE(ended, expected);
+    // No loop ran another frame after the stop, and none erased the last one.
+    QCOMPARE(w.waiter.waits(), 2 * (quizzes + 1));
+    QVERIFY(!lastSeen.isNull());
+    QVERIFY(w.strip().canvas() == lastSeen);
+    QVERIFY(lastSeen != picture());
+    QVERIFY(!w.state().running);
+    QVERIFY(!w.state().displayOn);
+    QVERIFY(!w.waiter.overran());
+    if (quizzes > 0)
+        QCOMPARE(ui.Label3->Caption(), QStringLiteral("Спектры газов H He Kr Xe"));
+}
+
+void TestDisplayLoop::screenOnlyEverShowsCompleteFrames()
+{
+    // The strip's view takes the canvas only while events are dispatched, which the loop does
+    // only in a frame's wait: the screen never shows a frame half drawn or erased.
+    TestWindow w;
+    forms::PictureBox *box = w.ui().Picture1;
+    press(w, AllButtons);
+    w.ui().HScroll1->setValue(10);
+    const QImage all = frameOf(w, AllButtons, 10);
+    const QImage withoutXenon = frameOf(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10);
+    std::vector<QImage> expected = {all, all, withoutXenon, withoutXenon, all};
+    std::vector<QString> faults;
+    QImage shownBefore = picture();
+    int frame = 0;
+    auto check = [&] {
+        const QImage &want = expected[size_t(frame)];
+        if (box->shownImage() != shownBefore)
+            faults.push_back(QStringLiteral("frame %1 shown before events").arg(frame + 1));
+        QCoreApplication::processEvents();
+        if (box->shownImage() != want || w.strip().canvas() != want)
+            faults.push_back(QStringLiteral("frame %1 not shown complete").arg(frame + 1));
+        shownBefore = box->shownImage().copy();
+        if (frame == 1)
+            w.ui().Check[11]->click();
+        if (frame == 3)
+            w.ui().Check[11]->click();
+        ++frame;
+    };
+    for (int i = 0; i < 4; ++i)
+        w.waiter.plan(check);
+    w.waiter.plan([&] {
+        check();
+        w.ui().Command3->click();
+    });
+    w.ui().Command3->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(faults, std::vector<QString>{});
+    QCOMPARE(frame, 5);
+    QVERIFY(box->shownImage() == all);
+}
+
+void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
+{
+    forms::QtFrameWaiter waiter;
+
+    // At least the time asked for, with a posted event and a due timer dispatched meanwhile.
+    bool timerRan = false;
+    bool eventRan = false;
+    QObject receiver;
+    QTimer::singleShot(1, &receiver, [&] { timerRan = true; });
+    QMetaObject::invokeMethod(&receiver, [&] { eventRan = true; }, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    waiter.wait(5ms);
+    const qint64 waited = clock.nsecsElapsed();
+    QVERIFY2(waited >= 5'000'000, qPrintable(QString::number(waited)));
+    QVERIFY(waited < 1'000'000'000);
+    QVERIFY(timerRan);
+    QVERIFY(eventRan);
+
+    // A handler that waits in turn (a loop nested in a wait) ends, and so does the outer wait.
+    bool innerDone = false;
+    QTimer::singleShot(0, &receiver, [&] {
+        waiter.wait(5ms);
+        innerDone = true;
+    });
+    clock.restart();
+    waiter.wait(2ms);
+    QVERIFY(innerDone);
+    QVERIFY(clock.elapsed() >= 5);
+
+    // 200 ms of frame waits cost the thread little CPU time: it sleeps, it does not spin.
+    const double cpuBefore = threadCpuSeconds();
+    clock.restart();
+    int waits = 0;
+    while (clock.elapsed() < 200) {
+        waiter.wait(5ms);
+        ++waits;
+    }
+    const double wall = double(clock.nsecsElapsed()) / 1e9;
+    const double cpu = threadCpuSeconds() - cpuBefore;
+    qInfo("%d waits in %.0f ms used %.1f ms of CPU time", waits, wall * 1000, cpu * 1000);
+    QVERIFY(waits <= 41);
+    QVERIFY2(cpu < 0.5 * wall, qPrintable(QStringLiteral("%1 s of %2 s").arg(cpu).arg(wall)));
+}
+
+void TestDisplayLoop::runningDisplayShowsCompleteFramesInRealTime()
+{
+    // The real window with the real waiter: grabs of the strip (its paint, as the screen gets
+    // it) taken by a timer during a display with every button pressed are all complete frames.
+    initTestApplication();
+    Form5 form;
+    Spectroscope &sp = form.spectroscope();
+    for (int i = 1; i <= 11; ++i)
+        sp.ui.Check[size_t(i)]->setValue(1);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    forms::Surface reference(pictures::strip());
+    reference.Scale(378, -200, 770, 200);
+    reference.setFont(sp.strip().font());
+    reference.setForeColor(sp.strip().ForeColor());
+    SpectroscopeState state;
+    state.slitWidth = 3;
+    for (const LineSet &set : lineCatalogue()) {
+        loadLineSet(state, set);
+        Показ1(reference, state);
+    }
+    Шкала(reference);
+    const QImage complete = reference.canvas().copy();
+
+    int samples = 0;
+    int incomplete = 0;
+    QTimer sampler;
+    sampler.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sampler, &QTimer::timeout, &form, [&] {
+        const QImage grabbed = sp.ui.Picture1->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+        const QImage inside = grabbed.copy(QRect(QPoint(forms::PictureBox::Border,
+                                                        forms::PictureBox::Border),
+                                                 complete.size()));
+        ++samples;
+        incomplete += inside != complete;
+    });
+    // The first sample comes after the first frame has been painted and its wait has begun.
+    QTimer::singleShot(0, &form, [&] { sampler.start(3); });
+    QTimer::singleShot(300, &form, [&] { sp.ui.Command3->click(); });
+    sp.ui.Command3->click(); // returns when the stop above has ended the display
+    sampler.stop();
+    qInfo("%d grabs during the display, %d incomplete", samples, incomplete);
+    QVERIFY(samples >= 20);
+    QCOMPARE(incomplete, 0);
+    QVERIFY(sp.strip().canvas() == complete);
+}
+
+QTEST_MAIN(TestDisplayLoop)
+#include "tst_displayloop.moc"
