@@ -17,7 +17,7 @@ const QEvent::Type CheckCanvas = QEvent::Type(QEvent::User + 1);
 void drawSunkenBorder(QPainter &painter, const QRect &outer)
 {
     // The 3-D look: grey and black above and to the left, light grey and white below and right.
-    const QRect r = outer.adjusted(0, 0, -1, -1);
+    const QRect r = outer; // right() and bottom() are already the last column and row
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.topLeft(), r.bottomLeft());
