@@ -1,0 +1,319 @@
+// Switching between the main window and the colour-mixing window: the title label opens the
+// colour-mixing window (made and loaded once) in place of the main one, a click on its free area or
+// its close box comes back, each window keeps its state, and a running display goes on while its
+// window is hidden. Also the colour-mixing window's own caption, place, colour and icon.
+
+#include "support/testwindow.h"
+
+#include "colourmix/form12.h"
+#include "core/displayloop.h"
+#include "forms/commandbutton.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/scrollbar.h"
+#include "forms/surface.h"
+#include "forms/togglebutton.h"
+#include "mainwindow/probe.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Clear of every control of the colour-mixing window (its strip ends at y = 153, its button at
+// x = 937, its labels start at y = 272).
+const QPoint FreeArea(900, 300);
+
+// What the colour-mixing window looks like each time it is about to be shown.
+class ShowWatcher : public QObject
+{
+public:
+    struct Seen
+    {
+        float scaleLeft;
+        std::int16_t pickIndex;
+        forms::Colour tick; // on the ruler's 400 nm tick
+    };
+    std::vector<Seen> seen;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && object->objectName() == QLatin1String("Form12")) {
+            auto *form = static_cast<Form12 *>(object);
+            seen.push_back({form->strip().scaleLeft(), form->state().pickIndex,
+                            form->strip().Point(400, 1600)});
+        }
+        return false;
+    }
+};
+
+struct ShownWindow : TestWindow
+{
+    ShownWindow()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void openColourMixing() { QTest::mouseClick(ui().Label5, Qt::LeftButton); }
+    void clickFreeArea() { QTest::mouseClick(form->form12(), Qt::LeftButton, {}, FreeArea); }
+    bool mainShown() const { return !form->isHidden(); }
+    bool mixingShown() const { return form->form12() && !form->form12()->isHidden(); }
+};
+
+int column(float x)
+{
+    return int(std::floor((double(x) - 378) * 755 / 392));
+}
+
+} // namespace
+
+class TestWindowSwitch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstOpeningMakesAndLoadsTheWindowOnce();
+    void freeAreaClickComesBack();
+    void clicksOnControlsAreNotOnTheFreeArea_data();
+    void clicksOnControlsAreNotOnTheFreeArea();
+    void bothWindowsKeepTheirState();
+    void displayGoesOnWhileHidden();
+    void closeBoxComesBackToMainWindow();
+    void colourMixingWindowProperties();
+};
+
+void TestWindowSwitch::initTestCase()
+{
+    initTestApplication();
+}
+
+void TestWindowSwitch::firstOpeningMakesAndLoadsTheWindowOnce()
+{
+    ShownWindow t;
+    ShowWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    QVERIFY(!t.form->form12());
+
+    t.openColourMixing();
+    Form12 *mixing = t.form->form12();
+    QVERIFY(mixing);
+    QVERIFY(t.mixingShown());
+    QVERIFY(!t.mainShown());
+    // Loaded before it was first shown: its frame, its pick counter and its ruler.
+    QCOMPARE(watcher.seen.size(), size_t(1));
+    QCOMPARE(watcher.seen[0].scaleLeft, 380.0f);
+    QCOMPARE(watcher.seen[0].pickIndex, std::int16_t(0));
+    QCOMPARE(colourText(watcher.seen[0].tick), colourText(forms::White));
+
+    mixing->Picture1_MouseDown(1, 0, 600, 500);
+    QCOMPARE(mixing->state().pickIndex, std::int16_t(1));
+    t.clickFreeArea();
+    QVERIFY(t.mainShown());
+    t.openColourMixing();
+    QCOMPARE(t.form->form12(), mixing);
+    QVERIFY(t.mixingShown());
+    QVERIFY(!t.mainShown());
+    QCOMPARE(watcher.seen.size(), size_t(2));
+    QCOMPARE(watcher.seen[1].pickIndex, std::int16_t(1)); // Load did not run again
+    qApp->removeEventFilter(&watcher);
+}
+
+void TestWindowSwitch::freeAreaClickComesBack()
+{
+    ShownWindow t;
+    t.openColourMixing();
+    QTest::mouseClick(t.form->form12(), Qt::RightButton, {}, FreeArea);
+    QVERIFY(t.mixingShown()); // a click is a left click
+    t.clickFreeArea();
+    QVERIFY(!t.mixingShown());
+    QVERIFY(t.mainShown());
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    // And again, any number of times.
+    t.openColourMixing();
+    QVERIFY(t.mixingShown() && !t.mainShown());
+    t.clickFreeArea();
+    QVERIFY(!t.mixingShown() && t.mainShown());
+}
+
+void TestWindowSwitch::clicksOnControlsAreNotOnTheFreeArea_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("first pick label") << "Label1";
+    QTest::newRow("second pick label") << "Label2";
+    QTest::newRow("mixture label") << "Label3";
+    QTest::newRow("mixture swatch") << "Picture2";
+    QTest::newRow("strip") << "Picture1";
+    QTest::newRow("reset button") << "Command1";
+}
+
+void TestWindowSwitch::clicksOnControlsAreNotOnTheFreeArea()
+{
+    QFETCH(QString, control);
+    ShownWindow t;
+    t.openColourMixing();
+    auto *widget = t.form->form12()->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QVERIFY(t.mixingShown());
+    QVERIFY(!t.mainShown());
+}
+
+void TestWindowSwitch::bothWindowsKeepTheirState()
+{
+    ShownWindow t;
+    MainControls &ui = t.ui();
+    ui.Check[11]->setValue(1);
+    ui.HScroll1->setValue(6);
+    Picture1_MouseDown(t.sp(), 1, 0, 656, -100);
+    ui.Command2->click();
+    Picture1_MouseDown(t.sp(), 1, 0, 600, -100);
+    const QString label1 = ui.Label1->Caption();
+    const QString label6 = ui.Label6->Caption();
+    const forms::Colour back = ui.Label1->BackColor();
+    const QImage strip = t.strip().canvas().copy();
+    QVERIFY(label6.endsWith(QStringLiteral("0.6 мкм")));
+
+    t.openColourMixing();
+    Form12 *mixing = t.form->form12();
+    mixing->Picture1_MouseDown(1, 0, 450, 500);
+    mixing->Picture1_MouseDown(1, 0, 600, 500);
+    const ColourMixState picks = mixing->state();
+    const QString pick1 = mixing->Label1->Caption();
+    const QString pick2 = mixing->Label2->Caption();
+    const QString mix = mixing->Label3->Caption();
+    const forms::Colour swatch = mixing->Picture2->BackColor();
+    const QImage mixingStrip = mixing->strip().canvas().copy();
+    QVERIFY(pick2.contains(QStringLiteral("600")));
+
+    for (int round = 0; round < 2; ++round) {
+        t.clickFreeArea();
+        QCOMPARE(ui.Label1->Caption(), label1);
+        QCOMPARE(ui.Label6->Caption(), label6);
+        QCOMPARE(colourText(ui.Label1->BackColor()), colourText(back));
+        QCOMPARE(ui.Command2->text(), QStringLiteral("Ещё раз"));
+        QVERIFY(t.state().againPending);
+        QCOMPARE(ui.Check[11]->Value(), 1);
+        QCOMPARE(ui.HScroll1->Value(), 6);
+        QVERIFY(t.strip().canvas() == strip);
+
+        t.openColourMixing();
+        QCOMPARE(mixing->Label1->Caption(), pick1);
+        QCOMPARE(mixing->Label2->Caption(), pick2);
+        QCOMPARE(mixing->Label3->Caption(), mix);
+        QCOMPARE(colourText(mixing->Picture2->BackColor()), colourText(swatch));
+        QCOMPARE(mixing->state().pickIndex, picks.pickIndex);
+        QCOMPARE(mixing->state().firstColour, picks.firstColour);
+        QCOMPARE(mixing->state().secondColour, picks.secondColour);
+        QVERIFY(mixing->strip().canvas() == mixingStrip);
+    }
+}
+
+void TestWindowSwitch::displayGoesOnWhileHidden()
+{
+    // Hydrogen runs; the learner opens the colour-mixing window during the first frame, widens the
+    // slit from there, and comes back two frames later.
+    ShownWindow t;
+    t.ui().Check[1]->setValue(1);
+    const forms::Colour red = pictureColour(656.2f, -100);
+    const int besideLine = column(656.2f) + 3; // inside an 8-pixel line, outside a 3-pixel one
+    struct Frame
+    {
+        bool mainHidden;
+        forms::Colour line;
+        forms::Colour beside;
+    };
+    std::vector<Frame> frames;
+    auto look = [&] {
+        frames.push_back({t.form->isHidden(), t.strip().Point(656.2f, 150),
+                          forms::fromQRgb(t.strip().canvas().pixel(besideLine, 160))});
+    };
+    t.waiter.plan([&] {
+        look();
+        t.openColourMixing();
+    });
+    t.waiter.plan([&] {
+        look();
+        t.ui().HScroll1->setValue(8);
+    });
+    t.waiter.plan(look);
+    t.waiter.plan([&] {
+        look();
+        t.clickFreeArea();
+    });
+    t.waiter.plan([&] {
+        look();
+        stopAllLoops(t.sp());
+    });
+    t.ui().Command3->click();
+
+    QVERIFY(!t.waiter.overran());
+    QCOMPARE(frames.size(), size_t(5));
+    const bool hidden[] = {false, true, true, true, false};
+    const forms::Colour beside[] = {forms::Black, forms::Black, red, red, red};
+    for (size_t i = 0; i < frames.size(); ++i) {
+        QCOMPARE(frames[i].mainHidden, hidden[i]);
+        QCOMPARE(colourText(frames[i].line), colourText(red));
+        QCOMPARE(colourText(frames[i].beside), colourText(beside[i]));
+    }
+    QVERIFY(t.mainShown());
+    QVERIFY(!t.mixingShown());
+}
+
+void TestWindowSwitch::closeBoxComesBackToMainWindow()
+{
+    ShownWindow t;
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    t.openColourMixing();
+    Form12 *mixing = t.form->form12();
+    mixing->Picture1_MouseDown(1, 0, 600, 500);
+    const QString pick1 = mixing->Label1->Caption();
+
+    mixing->close(); // as its close box does
+    QVERIFY(t.mainShown());
+    QVERIFY(!t.mixingShown());
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    QCOMPARE(lastClosed.count(), 0);
+    QCOMPARE(t.form->form12(), mixing);
+
+    t.openColourMixing();
+    QVERIFY(t.mixingShown() && !t.mainShown());
+    QCOMPARE(mixing->Label1->Caption(), pick1);
+    QCOMPARE(mixing->state().pickIndex, std::int16_t(1));
+    mixing->close();
+    QVERIFY(t.mainShown() && !t.mixingShown());
+    QCOMPARE(lastClosed.count(), 0);
+}
+
+void TestWindowSwitch::colourMixingWindowProperties()
+{
+    ShownWindow t;
+    t.openColourMixing();
+    Form12 *mixing = t.form->form12();
+    QVERIFY(QTest::qWaitForWindowExposed(mixing));
+    QCOMPARE(mixing->windowTitle(), QStringLiteral("Form1"));
+    QVERIFY(mixing->isWindow());
+    // Client area: Left 1650, Top 1935, Width 14610, Height 7155 twips.
+    QCOMPARE(mixing->geometry(), QRect(110, 129, 974, 477));
+    const QImage shot = mixing->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(FreeArea)), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(QColor(shot.pixel(970, 470)), QColor(0xE0, 0xE0, 0xE0));
+    // No icon of its own: it shows the application's, while the main window has one set.
+    QVERIFY(!mixing->testAttribute(Qt::WA_SetWindowIcon));
+    QCOMPARE(mixing->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QVERIFY(t.form->testAttribute(Qt::WA_SetWindowIcon));
+    QVERIFY(mixing->windowIcon().cacheKey() != t.form->windowIcon().cacheKey());
+    // A sizable window.
+    QVERIFY(mixing->minimumSize() != mixing->maximumSize());
+}
+
+QTEST_MAIN(TestWindowSwitch)
+#include "tst_windowswitch.moc"
