@@ -10,12 +10,11 @@
 #include "forms/picturebox.h"
 #include "forms/surface.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QObject>
 #include <QPalette>
-#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -31,7 +30,7 @@ namespace {
 // The strip's frame after Load: 380..760 nm over 757 columns, 0..2100 over 141 rows.
 constexpr int Columns = 757;
 constexpr int Rows = 141;
-constexpr float BandY = 500;      // row 33, in the colour band
+constexpr float BandY = 500; // row 33, in the colour band
 constexpr float BlackBandY = 1900; // row 127, below the ruler's numbers
 
 int columnOf(double x)
@@ -86,9 +85,9 @@ struct LoadedWindow
     Form12 w;
 };
 
-const QString FirstWhite = QStringLiteral(" -1-й        длина волны ");  // eight blanks
+const QString FirstWhite = QStringLiteral(" -1-й        длина волны "); // eight blanks
 const QString FirstBlack = QStringLiteral(" -1-й         длина волны "); // nine blanks
-const QString Second = QStringLiteral(" -2-й         длина волны ");     // nine blanks
+const QString Second = QStringLiteral(" -2-й         длина волны "); // nine blanks
 
 QString pickText(Colour colour, const QString &middle, int nm)
 {
@@ -101,10 +100,10 @@ struct Snapshot
     explicit Snapshot(Form12 &w)
         : state(w.state())
         , canvas(w.strip().canvas().copy())
-        , captions{w.Label1->Caption(), w.Label2->Caption(), w.Label3->Caption()}
-        , backColours{w.Label1->BackColor(), w.Label2->BackColor(), w.Label3->BackColor(),
-                      w.Picture2->BackColor()}
-        , foreColours{w.Label1->ForeColor(), w.Label2->ForeColor(), w.Label3->ForeColor()}
+        , captions { w.Label1->Caption(), w.Label2->Caption(), w.Label3->Caption() }
+        , backColours { w.Label1->BackColor(), w.Label2->BackColor(), w.Label3->BackColor(),
+            w.Picture2->BackColor() }
+        , foreColours { w.Label1->ForeColor(), w.Label2->ForeColor(), w.Label3->ForeColor() }
     {
     }
     bool operator==(const Snapshot &o) const
@@ -165,7 +164,7 @@ void TestForm12::controlsAsTabled_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place"); // px = twips / 15
-    QTest::addColumn<bool>("bold");   // every font is 16 px, bold except on the strip
+    QTest::addColumn<bool>("bold"); // every font is 16 px, bold except on the strip
 
     QTest::newRow("Picture1") << "Picture1" << QRect(8, 8, 761, 145) << false;
     QTest::newRow("Label1") << "Label1" << QRect(32, 272, 345, 89) << true;
@@ -199,7 +198,7 @@ void TestForm12::windowAndDesignCaptions()
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(w.geometry(), QRect(110, 129, 974, 477));
     QCOMPARE(forms::fromQColor(w.palette().color(QPalette::Window)), forms::rgb(0xE0, 0xE0, 0xE0));
-    const forms::Label *labels[] = {w.Label1, w.Label2, w.Label3};
+    const forms::Label *labels[] = { w.Label1, w.Label2, w.Label3 };
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(labels[i]->Caption(), QStringLiteral("Label%1").arg(i + 1));
         QCOMPARE(labels[i]->BackColor(), forms::White);
@@ -217,7 +216,7 @@ void TestForm12::stripBordersAreSunken()
     w.Form12_Load();
     w.Picture2->setBackColor(forms::rgb(10, 20, 30));
     QCoreApplication::processEvents(); // the strip's screen copy takes the ruler
-    for (forms::PictureBox *box : {w.Picture1, w.Picture2}) {
+    for (forms::PictureBox *box : { w.Picture1, w.Picture2 }) {
         const QImage shot = box->grab().toImage();
         const int right = shot.width() - 1;
         const int bottom = shot.height() - 1;
@@ -228,20 +227,20 @@ void TestForm12::stripBordersAreSunken()
         QCOMPARE(colourText(pixelAt(shot, middleX, 1)), colourText(forms::rgb(64, 64, 64)));
         QCOMPARE(colourText(pixelAt(shot, middleX, bottom)), colourText(forms::White));
         QCOMPARE(colourText(pixelAt(shot, right, middleY)), colourText(forms::White));
-        QCOMPARE(colourText(pixelAt(shot, middleX, bottom - 1)),
-                 colourText(forms::rgb(212, 208, 200)));
-        QCOMPARE(colourText(pixelAt(shot, right - 1, middleY)),
-                 colourText(forms::rgb(212, 208, 200)));
+        QCOMPARE(
+            colourText(pixelAt(shot, middleX, bottom - 1)), colourText(forms::rgb(212, 208, 200)));
+        QCOMPARE(
+            colourText(pixelAt(shot, right - 1, middleY)), colourText(forms::rgb(212, 208, 200)));
     }
     const QImage swatch = w.Picture2->grab().toImage();
     QCOMPARE(colourText(pixelAt(swatch, 2, 2)), colourText(forms::rgb(10, 20, 30)));
     QCOMPARE(colourText(pixelAt(swatch, swatch.width() - 3, swatch.height() - 3)),
-             colourText(forms::rgb(10, 20, 30)));
+        colourText(forms::rgb(10, 20, 30)));
     // The strip's drawing area sits 2 px inside, its last column and row included.
     const QImage strip = w.Picture1->grab().toImage();
     QCOMPARE(colourText(pixelAt(strip, 2 + 756, 2 + 102)), colourText(forms::White));
-    QCOMPARE(colourText(pixelAt(strip, 2, 2 + 140)),
-             colourText(pixelAt(w.strip().canvas(), 0, 140)));
+    QCOMPARE(
+        colourText(pixelAt(strip, 2, 2 + 140)), colourText(pixelAt(w.strip().canvas(), 0, 140)));
 }
 
 void TestForm12::stripShowsTopOfPictureAndButtonFace()
@@ -253,8 +252,8 @@ void TestForm12::stripShowsTopOfPictureAndButtonFace()
     const Colour buttonFace = forms::fromQColor(w.palette().color(QPalette::Button));
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            const Colour expected = column < 755 ? forms::fromQRgb(picture.pixel(column, row))
-                                                 : buttonFace;
+            const Colour expected
+                = column < 755 ? forms::fromQRgb(picture.pixel(column, row)) : buttonFace;
             if (pixelAt(canvas, column, row) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3, expected %4")
                                      .arg(column)
@@ -341,8 +340,8 @@ void TestForm12::loadDrawsRuler()
     for (int k = 0; k < 8; ++k) {
         const int nm = 400 + 50 * k;
         QVERIFY2(numberStarts[k] > columnOf(nm - 10) && numberStarts[k] < columnOf(nm),
-                 qPrintable(QStringLiteral("number %1 starts at column %2").arg(nm).arg(
-                     numberStarts[k])));
+            qPrintable(
+                QStringLiteral("number %1 starts at column %2").arg(nm).arg(numberStarts[k])));
     }
 }
 
@@ -367,7 +366,7 @@ void TestForm12::rulerRoutineOnWideSurface()
     QCOMPARE(whiteRunStarts(canvas, rowOf(1574)), every2);
     QCOMPARE(whiteRunStarts(canvas, rowOf(1604)), every10);
     const std::vector<int> baseline = whiteRunStarts(canvas, rowOf(1525));
-    QCOMPARE(baseline, std::vector<int>{0});
+    QCOMPARE(baseline, std::vector<int> { 0 });
     QCOMPARE(pixelAt(canvas, column(780) - 1, rowOf(1525)), forms::White);
     QCOMPARE(pixelAt(canvas, column(780) + 1, rowOf(1525)), forms::Black);
     QCOMPARE(wide.DrawWidth(), 1);
@@ -392,7 +391,7 @@ void TestForm12::clearResetsLabelsAndSwatchOnly()
     QCOMPARE(w.state().secondColour, forms::White);
     for (Colour c : once.backColours)
         QCOMPARE(c, forms::White);
-    QCOMPARE(once.captions, QStringList({QString(), QString(), QString()}));
+    QCOMPARE(once.captions, QStringList({ QString(), QString(), QString() }));
     // Untouched: the strip with its mark, the mixture number, the last pick's flag and the labels'
     // text colours.
     QVERIFY(once.canvas == before.canvas);
@@ -413,22 +412,54 @@ void TestForm12::pickCycle_data()
     QTest::addColumn<QString>("indices");
     QTest::addColumn<QString>("picks");
 
-    QTest::newRow("L") << false << "L" << "1" << "1";
-    QTest::newRow("LL") << false << "LL" << "12" << "12";
-    QTest::newRow("LLL") << false << "LLL" << "121" << "121";
-    QTest::newRow("LLLLL") << false << "LLLLL" << "12121" << "12121";
-    QTest::newRow("R") << false << "R" << "1" << "-";
-    QTest::newRow("M") << false << "M" << "1" << "-";
-    QTest::newRow("RL") << false << "RL" << "12" << "-2";
-    QTest::newRow("LRL") << false << "LRL" << "121" << "1-1";
-    QTest::newRow("LML") << false << "LML" << "121" << "1-1";
-    QTest::newRow("MML") << false << "MML" << "121" << "--1";
-    QTest::newRow("LLR") << false << "LLR" << "121" << "12-";
-    QTest::newRow("RRRR") << false << "RRRR" << "1212" << "----";
-    QTest::newRow("clear L") << true << "L" << "2" << "2";
-    QTest::newRow("clear LL") << true << "LL" << "21" << "21";
-    QTest::newRow("clear RL") << true << "RL" << "21" << "-1";
-    QTest::newRow("clear MLL") << true << "MLL" << "212" << "-12";
+    QTest::newRow("L") << false << "L"
+                       << "1"
+                       << "1";
+    QTest::newRow("LL") << false << "LL"
+                        << "12"
+                        << "12";
+    QTest::newRow("LLL") << false << "LLL"
+                         << "121"
+                         << "121";
+    QTest::newRow("LLLLL") << false << "LLLLL"
+                           << "12121"
+                           << "12121";
+    QTest::newRow("R") << false << "R"
+                       << "1"
+                       << "-";
+    QTest::newRow("M") << false << "M"
+                       << "1"
+                       << "-";
+    QTest::newRow("RL") << false << "RL"
+                        << "12"
+                        << "-2";
+    QTest::newRow("LRL") << false << "LRL"
+                         << "121"
+                         << "1-1";
+    QTest::newRow("LML") << false << "LML"
+                         << "121"
+                         << "1-1";
+    QTest::newRow("MML") << false << "MML"
+                         << "121"
+                         << "--1";
+    QTest::newRow("LLR") << false << "LLR"
+                         << "121"
+                         << "12-";
+    QTest::newRow("RRRR") << false << "RRRR"
+                          << "1212"
+                          << "----";
+    QTest::newRow("clear L") << true << "L"
+                             << "2"
+                             << "2";
+    QTest::newRow("clear LL") << true << "LL"
+                              << "21"
+                              << "21";
+    QTest::newRow("clear RL") << true << "RL"
+                              << "21"
+                              << "-1";
+    QTest::newRow("clear MLL") << true << "MLL"
+                               << "212"
+                               << "-12";
 }
 
 void TestForm12::pickCycle()
@@ -445,12 +476,15 @@ void TestForm12::pickCycle()
         const QString label1 = w.Label1->Caption();
         const QString label2 = w.Label2->Caption();
         const std::int16_t indexBefore = lw.state().pickIndex;
-        const int button = buttons[i] == QLatin1Char('L') ? 1 : buttons[i] == QLatin1Char('R') ? 2 : 4;
+        const QChar b = buttons[i];
+        const int button = b == QLatin1Char('L') ? 1 : b == QLatin1Char('R') ? 2 : 4;
         lw.press(button, float(400 + 7 * i), BandY); // every press at its own wavelength
         const QString where = QStringLiteral("press %1 (%2)").arg(i + 1).arg(buttons[i]);
         QVERIFY2(lw.state().pickIndex == indices[i].digitValue(), qPrintable(where));
-        QVERIFY2((w.Label1->Caption() != label1) == (picks[i] == QLatin1Char('1')), qPrintable(where));
-        QVERIFY2((w.Label2->Caption() != label2) == (picks[i] == QLatin1Char('2')), qPrintable(where));
+        const bool filled1 = w.Label1->Caption() != label1;
+        const bool filled2 = w.Label2->Caption() != label2;
+        QVERIFY2(filled1 == (picks[i] == QLatin1Char('1')), qPrintable(where));
+        QVERIFY2(filled2 == (picks[i] == QLatin1Char('2')), qPrintable(where));
         if (indexBefore == 2)
             QVERIFY2(lw.state().secondColour == 1, qPrintable(where + " began a new pair"));
     }
@@ -516,7 +550,7 @@ void TestForm12::pickTextsAndWhiteTextBounds_data()
     QTest::addColumn<bool>("whiteText");
     QTest::addColumn<int>("shownNm");
 
-    for (int pick : {1, 2}) {
+    for (int pick : { 1, 2 }) {
         const QByteArray p = "pick " + QByteArray::number(pick) + " at ";
         QTest::newRow((p + "380.2").constData()) << pick << 380.2f << true << 380;
         QTest::newRow((p + "449.9").constData()) << pick << 449.9f << true << 449;
@@ -574,7 +608,7 @@ void TestForm12::firstPickOnBlackBand()
     QCOMPARE(lw.state().firstColour, forms::White);
     QCOMPARE(w.Label1->ForeColor(), whiteText ? forms::White : forms::Black);
     QCOMPARE(w.Label1->Caption(),
-             pickText(16777215, whiteText ? FirstWhite : FirstBlack, int(std::floor(x))));
+        pickText(16777215, whiteText ? FirstWhite : FirstBlack, int(std::floor(x))));
     QCOMPARE(lw.state().mixValue, 65793.0);
     QCOMPARE(w.Picture2->BackColor(), 65793);
     QCOMPARE(w.Label3->Caption(), QStringLiteral("Смесь  65793"));
@@ -627,8 +661,8 @@ void TestForm12::mixtureAndSwatch_data()
     QTest::addColumn<Colour>("swatch");
     QTest::addColumn<QString>("label3");
 
-    QTest::newRow("first opening, white") << -1 << 402.0f << 1560.0f << 1 << 65793.0 << 65793
-                                          << "Смесь  65793";
+    QTest::newRow("first opening, white")
+        << -1 << 402.0f << 1560.0f << 1 << 65793.0 << 65793 << "Смесь  65793";
     QTest::newRow("two whites") << -1 << 402.0f << 1560.0f << 2 << 131586.0 << 0x020202
                                 << "Смесь  131586";
     QTest::newRow("two reds") << 255 << 500.0f << 700.0f << 2 << 2.0 << 2 << "Смесь  2";
@@ -636,12 +670,12 @@ void TestForm12::mixtureAndSwatch_data()
         << -1 << 402.0f << 1560.0f << 3 << 16777216.0 / 255 << 65793 << "Смесь  65793";
     // The quotient is rounded to the nearest colour value, the mixture number rounded down. A sum
     // is never an odd multiple of 127.5, so no quotient lies halfway.
-    QTest::newRow("383 rounds up") << 383 << 500.0f << 700.0f << 1 << 383.0 / 255 << 2
-                                   << "Смесь  1";
-    QTest::newRow("382 rounds down") << 382 << 500.0f << 700.0f << 1 << 382.0 / 255 << 1
-                                     << "Смесь  1";
-    QTest::newRow("65920 rounds up") << 65920 << 500.0f << 700.0f << 1 << 65920.0 / 255 << 259
-                                     << "Смесь  258";
+    QTest::newRow("383 rounds up")
+        << 383 << 500.0f << 700.0f << 1 << 383.0 / 255 << 2 << "Смесь  1";
+    QTest::newRow("382 rounds down")
+        << 382 << 500.0f << 700.0f << 1 << 382.0 / 255 << 1 << "Смесь  1";
+    QTest::newRow("65920 rounds up")
+        << 65920 << 500.0f << 700.0f << 1 << 65920.0 / 255 << 259 << "Смесь  258";
 }
 
 void TestForm12::mixtureAndSwatch()
@@ -694,12 +728,12 @@ void TestForm12::captionsFitTheirControls()
     lw.left(758, 1560);
     QCOMPARE(w.Label1->Caption(), pickText(16777215, FirstBlack, 554));
     QCOMPARE(w.Label2->Caption(), pickText(16777215, Second, 758));
-    for (forms::Label *label : {w.Label1, w.Label2, w.Label3}) {
+    for (forms::Label *label : { w.Label1, w.Label2, w.Label3 }) {
         const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
-                                                  Qt::TextWordWrap, label->Caption());
+        const QRect needed = metrics.boundingRect(
+            QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->Caption());
         QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
-                 qPrintable(label->objectName()));
+            qPrintable(label->objectName()));
     }
     const QFontMetrics buttonMetrics(w.Command1->font());
     QVERIFY(buttonMetrics.horizontalAdvance(w.Command1->text()) + 8 <= w.Command1->width());
@@ -728,16 +762,16 @@ void TestForm12::realPressMapsToColumn()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::mousePress(w.Picture1, Qt::LeftButton, {},
-                      QPoint(forms::PictureBox::Border + column, forms::PictureBox::Border + row));
-    QCOMPARE(colourText(w.Label1->BackColor()),
-             colourText(pixelAt(w.strip().canvas(), column, row)));
+        QPoint(forms::PictureBox::Border + column, forms::PictureBox::Border + row));
+    QCOMPARE(
+        colourText(w.Label1->BackColor()), colourText(pixelAt(w.strip().canvas(), column, row)));
     // The wavelength shown lies within the pressed column.
     const QStringList words = w.Label1->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QVERIFY(words.size() >= 2);
     const int nm = words[words.size() - 2].toInt();
     QVERIFY2(nm >= int(std::floor(380 + column * 380.0 / Columns))
-                 && nm <= int(std::floor(380 + (column + 1) * 380.0 / Columns)),
-             qPrintable(w.Label1->Caption()));
+            && nm <= int(std::floor(380 + (column + 1) * 380.0 / Columns)),
+        qPrintable(w.Label1->Caption()));
     // What the screen shows is the canvas, ruler included.
     QCoreApplication::processEvents();
     QVERIFY(w.Picture1->shownImage() == w.strip().canvas());
@@ -760,7 +794,7 @@ void TestForm12::leavingAndReopeningKeepsEverything()
 
     // The worked example: a press on white after the first opening.
     QTest::mousePress(w->Picture1, Qt::LeftButton, {},
-                      QPoint(forms::PictureBox::Border + 3, forms::PictureBox::Border + 104));
+        QPoint(forms::PictureBox::Border + 3, forms::PictureBox::Border + 104));
     QVERIFY(w->Label1->Caption().startsWith(QStringLiteral(" 16777215")));
     QCOMPARE(w->state().mixValue, 65793.0);
     QCOMPARE(w->Label3->Caption(), QStringLiteral("Смесь  65793"));
