@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Closing the main window while a display runs ends every display loop, nested ones too, and the
+# program exits at once with status 0. Twice on a virtual X server, with real mouse clicks: H and
+# "Пуск", then the close box; H, "Пуск" and "Смесь газов" (a quiz inside the display), then the
+# close box. The close box is what a window manager sends: a WM_DELETE_WINDOW message.
+# Usage: bash tests/e2e/e2e_close_during_display.sh path/to/spectra
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$here/lib.sh"
+strip=$here/../../assets/strip.png
+[ -f "$strip" ] || e2e_fail "no strip picture at $strip"
+command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
+
+# 15 twips to a pixel, rounded half away from zero like the program does.
+px() { echo $((($1 * 2 + 15) / 30)); }
+
+client_left=123
+client_top=128
+scale_height=8505 # twips
+
+# The centre of a control on the screen from its place after the first Resize (Left, distance of
+# its Top from ScaleHeight) and its size, all in twips.
+centre() {
+    echo $((client_left + $(px "$1") + $(px "$3") / 2)) \
+        $((client_top + $(px $((scale_height - $2))) + $(px "$4") / 2))
+}
+read -r h_x h_y <<<"$(centre 300 8300 735 495)"            # Check1 "H"
+read -r start_x start_y <<<"$(centre 6700 7500 1935 615)"   # Command3 "Пуск"
+read -r quiz_x quiz_y <<<"$(centre 11300 7500 1815 615)"    # Command1 "Смесь газов"
+read -r check_x check_y <<<"$(centre 13300 7500 1575 615)"  # Command4, shown by the quiz
+strip_left=$((client_left + $(px 100) + 2))
+strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
+
+# What the close box of a window manager does: WM_DELETE_WINDOW to the window, through libX11.
+close_box() {
+    /usr/bin/python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):  # XEvent: 24 longs
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = window
+event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.format = 32
+event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.message.data[1] = 0  # CurrentTime
+if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    sys.exit("XSendEvent failed")
+x.XFlush(display)
+x.XCloseDisplay(display)
+EOF
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits until the screen at (X, Y) no longer shows the window's light grey: a control appeared.
+wait_not_form_grey() {
+    local x=$1 y=$2 start=$SECONDS shot=$E2E_TMP/appear.ppm
+    while true; do
+        e2e_screenshot "$shot"
+        e2e_colour_near "$(e2e_pixel "$shot" "$x" "$y")" 0xE0 0xE0 0xE0 2 || return 0
+        ((SECONDS - start < 10)) || e2e_fail "nothing appeared at ($x, $y) within 10 s"
+        sleep 0.05
+    done
+}
+
+# One run: start the program, press H and "Пуск", check that the display draws, optionally start
+# a quiz inside it and check that the quiz runs, then close the window.
+close_while_running() {
+    local what=$1 nested=$2
+    e2e_start_program "$program"
+    local window
+    window=$(e2e_wait_window "Спектры")
+    e2e_wait_still
+    e2e_click "$h_x" "$h_y"
+    e2e_click "$start_x" "$start_y"
+
+    # H's red 656 nm line down the lower band shows that the display draws.
+    local col=535 r g b
+    read -r r g b <<<"$(e2e_pixel "$strip" "$col" 45)"
+    e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$r" "$g" "$b" 2 10
+    if [ "$nested" = yes ]; then
+        e2e_click "$quiz_x" "$quiz_y"
+        # The quiz shows its check button "Нажми" where the window was bare before.
+        wait_not_form_grey "$check_x" "$check_y"
+    fi
+    e2e_check "$what: the program runs before the close" e2e_program_running
+
+    local started ended status=0
+    started=$(now_ms)
+    close_box "$window" || e2e_fail "$what: could not send the close message"
+    while e2e_program_running && (($(now_ms) - started < 2000)); do
+        sleep 0.01
+    done
+    ended=$(now_ms)
+    if e2e_program_running; then
+        e2e_fail "$what: the program still runs 2 s after its window was closed"
+    fi
+    wait "$E2E_PROGRAM_PID" || status=$?
+    e2e_log "$what: exited with status $status $((ended - started)) ms after the close"
+    e2e_check "$what: exit status 0" test "$status" -eq 0
+    e2e_check "$what: exit within 0.5 s" test $((ended - started)) -le 500
+}
+
+program=$1
+e2e_start_xvfb
+close_while_running "display" no
+close_while_running "quiz inside a display" yes
+e2e_finish
