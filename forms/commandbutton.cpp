@@ -1,6 +1,8 @@
 #include "commandbutton.h"
 
 #include <QPalette>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace forms {
 
@@ -16,9 +18,29 @@ CommandButton::CommandButton(QWidget *parent)
 
 void CommandButton::setBackColor(Colour colour)
 {
+    m_graphical = true;
+    m_backColor = colour;
     QPalette p = palette();
     p.setColor(QPalette::Button, toQColor(colour));
     setPalette(p);
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    if (!m_graphical) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // Fusion pales and desaturates a button's colour into a gradient; the face is to show the
+    // colour itself. The style still draws the edge (with its focus ring) and the caption.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    const QColor face = toQColor(m_backColor);
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? face.darker(115) : face);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }
 
 } // namespace forms

@@ -14,10 +14,16 @@ class CommandButton : public QPushButton
 public:
     explicit CommandButton(QWidget *parent);
 
+    // Makes the button graphical: its face is this colour, flat, a shade darker while pressed.
     void setBackColor(Colour colour);
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    bool m_graphical = false;
+    Colour m_backColor = White;
     std::function<void()> m_onClick;
 };
 
