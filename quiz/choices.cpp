@@ -51,8 +51,8 @@ void Command4_Click(Spectroscope &sp)
     ui.Label1->setBackColor(forms::White);
     ui.Label1->setForeColor(forms::Black);
     ui.Label1->setCaption(s.hintQuiz);
-    ui.Label3->setCaption(QStringLiteral("cd1=") + NumberText(s.mixtureSize) + QStringLiteral(" n=")
-                          + NumberText(s.chosenCount));
+    ui.Label3->setCaption(QStringLiteral("cd1=") + NumberText(s.mixtureSize)
+                          + QStringLiteral(" n=") + NumberText(s.chosenCount));
     if (s.mixtureSize > s.chosenCount) {
         ui.Label4->setCaption(QStringLiteral("Ещё!"));
     } else {

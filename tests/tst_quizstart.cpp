@@ -22,7 +22,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 #include <set>
 
 namespace {
@@ -151,7 +150,6 @@ void TestQuizStart::mixtures()
 
     TestWindow w;
     w.random.plan(drawOf(number));
-    QList<int> pressedInFirstWait;
     w.waiter.plan([&] {
         // The mixture's buttons were pressed for the first frame and released after it.
         QCOMPARE(pressedCount(w), 0);
@@ -187,7 +185,9 @@ void TestQuizStart::mixtures()
             if (covered.count(col))
                 continue;
             QVERIFY2(strip.canvas().pixel(col, row) == qRgb(0, 0, 0),
-                     qPrintable(QStringLiteral("a line of Check%1 at %2 nm").arg(other).arg(lambda)));
+                     qPrintable(QStringLiteral("a line of Check%1 at %2 nm")
+                                    .arg(other)
+                                    .arg(lambda)));
         }
     }
 }
@@ -496,8 +496,9 @@ void TestQuizStart::seededDrawIsFair()
         ++seen[size_t(n)];
     }
     for (int n = 1; n <= 10; ++n) {
-        QVERIFY2(std::abs(seen[size_t(n)] - Starts / 10) <= Starts / 10 * 15 / 100,
-                 qPrintable(QStringLiteral("mixture %1 drawn %2 times").arg(n).arg(seen[size_t(n)])));
+        const int times = seen[size_t(n)];
+        QVERIFY2(std::abs(times - Starts / 10) <= Starts / 10 * 15 / 100,
+                 qPrintable(QStringLiteral("mixture %1 drawn %2 times").arg(n).arg(times)));
     }
 
     // The same clock reading gives the same mixture.
