@@ -180,6 +180,7 @@ private slots:
     void resizeTaller();
     void resizeWidthOnlyMovesNothing();
     void resizeMinimisedAndRestored();
+    void resizeMaximisedAndRestored();
 
 private:
     QWidget *control(const char *name) const;
@@ -635,6 +636,33 @@ void TestForm5::resizeMinimisedAndRestored()
     dispatch();
     QVERIFY(!form.isMinimized());
     QCOMPARE(form.ScaleHeight(), 8505.f);
+    QVERIFY(geometries(form) == before);
+}
+
+void TestForm5::resizeMaximisedAndRestored()
+{
+    Form5 &form = *m_window->form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    dispatch();
+    const auto before = geometries(form);
+
+    form.showMaximized();
+    dispatch();
+    QVERIFY(form.isMaximized());
+    const int height = form.height();
+    QVERIFY(height != ClientHeight);
+    QCOMPARE(form.ScaleHeight(), float(height * 15));
+    for (const Placed &p : placedControls()) {
+        const int top = height * 15 - (8505 - p.topAt8505);
+        QCOMPARE(control(p.name)->pos(), QPoint(pixels(p.left), pixels(top)));
+    }
+    for (const Placed &p : unmovedControls())
+        QCOMPARE(control(p.name)->pos(), QPoint(pixels(p.left), pixels(p.topAt8505)));
+
+    form.showNormal();
+    dispatch();
+    QCOMPARE(form.height(), ClientHeight);
     QVERIFY(geometries(form) == before);
 }
 

@@ -134,6 +134,7 @@ private slots:
 
     void pictureBoxShowsCanvas();
     void pictureBoxRepaintsOnlyOnDifference();
+    void screenShowsCanvasInsideBorder();
 };
 
 void TestSurface::initTestCase()
@@ -669,6 +670,37 @@ void TestSurface::pictureBoxRepaintsOnlyOnDifference()
     dispatch();
     QCOMPARE(box.repaintCount(), settled + 2);
     QVERIFY(box.shownImage() == stripPicture());
+}
+
+void TestSurface::screenShowsCanvasInsideBorder()
+{
+    forms::PictureBox box(nullptr, pictures::strip(), QSize(Columns, Rows), forms::Black);
+    box.surface().Scale(378, -200, 770, 200);
+    QCOMPARE(box.size(), QSize(Columns + 4, Rows + 4));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.surface().setDrawWidth(2);
+    box.surface().PSet(378, -200, Magenta);
+    box.surface().PSet(769.9f, 199.9f, Magenta);
+    box.surface().PSet(500, 0, forms::White);
+    box.surface().Line(0, 200, forms::White);
+    dispatch();
+
+    const QImage screen = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage &canvas = box.surface().canvas();
+    QCOMPARE(screen.size(), QSize(Columns + 4, Rows + 4));
+    for (int y = 0; y < Rows; ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            if (screen.pixel(x + 2, y + 2) != canvas.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("screen differs at %1,%2").arg(x).arg(y)));
+        }
+    }
+    // The sunken edge: darker above and to the left than below and to the right.
+    const QColor outerTop(screen.pixel(300, 0));
+    const QColor outerBottom(screen.pixel(300, Rows + 3));
+    QVERIFY(outerTop.lightness() < outerBottom.lightness());
+    QVERIFY(QColor(screen.pixel(0, 90)).lightness() < QColor(screen.pixel(Columns + 3, 90))
+                                                          .lightness());
 }
 
 QTEST_MAIN(TestSurface)
