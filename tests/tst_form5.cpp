@@ -51,14 +51,28 @@ struct Placed
 const std::vector<Placed> &placedControls()
 {
     static const std::vector<Placed> rows = {
-        {"Check1", 300, 205},    {"Check2", 1300, 205},    {"Check3", 2300, 205},
-        {"Check5", 4300, 205},   {"Check10", 11300, 205},  {"Check11", 9300, 205},
-        {"Check6", 5300, 205},   {"Check7", 6300, 255},    {"Check8", 7300, 255},
-        {"Check9", 8300, 255},   {"Check4", 3300, 255},    {"Label2", 100, 1005},
-        {"HScroll1", 3400, 1005}, {"Command3", 6700, 1005}, {"Command2", 9000, 1005},
-        {"Command1", 11300, 1005}, {"Command4", 13300, 1005}, {"Label1", 100, 5905},
-        {"Label3", 11700, 2105}, {"Label4", 11700, 3905},  {"Label5", 11700, 6105},
-        {"Picture1", 100, 2005},
+        { "Check1", 300, 205 },
+        { "Check2", 1300, 205 },
+        { "Check3", 2300, 205 },
+        { "Check5", 4300, 205 },
+        { "Check10", 11300, 205 },
+        { "Check11", 9300, 205 },
+        { "Check6", 5300, 205 },
+        { "Check7", 6300, 255 },
+        { "Check8", 7300, 255 },
+        { "Check9", 8300, 255 },
+        { "Check4", 3300, 255 },
+        { "Label2", 100, 1005 },
+        { "HScroll1", 3400, 1005 },
+        { "Command3", 6700, 1005 },
+        { "Command2", 9000, 1005 },
+        { "Command1", 11300, 1005 },
+        { "Command4", 13300, 1005 },
+        { "Label1", 100, 5905 },
+        { "Label3", 11700, 2105 },
+        { "Label4", 11700, 3905 },
+        { "Label5", 11700, 6105 },
+        { "Picture1", 100, 2005 },
     };
     return rows;
 }
@@ -67,8 +81,11 @@ const std::vector<Placed> &placedControls()
 const std::vector<Placed> &unmovedControls()
 {
     static const std::vector<Placed> rows = {
-        {"Frame1", 120, 5760}, {"Label6", 2160, 5040}, {"Image1", 13320, 8040},
-        {"Image3", 2040, 360}, {"Image2", 120, 360},
+        { "Frame1", 120, 5760 },
+        { "Label6", 2160, 5040 },
+        { "Image1", 13320, 8040 },
+        { "Image3", 2040, 360 },
+        { "Image2", 120, 360 },
     };
     return rows;
 }
@@ -77,10 +94,31 @@ const std::vector<Placed> &unmovedControls()
 const std::vector<const char *> &stackingOrder()
 {
     static const std::vector<const char *> order = {
-        "Frame1",  "Check11", "Command4", "Command1", "Command3", "Check10", "Check9",
-        "Check8",  "Check7",  "Check6",   "Check5",   "HScroll1", "Command2", "Check4",
-        "Check3",  "Check2",  "Check1",   "Picture1", "Label6",   "Image1",   "Label5",
-        "Label4",  "Label3",  "Label2",   "Label1",
+        "Frame1",
+        "Check11",
+        "Command4",
+        "Command1",
+        "Command3",
+        "Check10",
+        "Check9",
+        "Check8",
+        "Check7",
+        "Check6",
+        "Check5",
+        "HScroll1",
+        "Command2",
+        "Check4",
+        "Check3",
+        "Check2",
+        "Check1",
+        "Picture1",
+        "Label6",
+        "Image1",
+        "Label5",
+        "Label4",
+        "Label3",
+        "Label2",
+        "Label1",
     };
     return order;
 }
@@ -88,12 +126,23 @@ const std::vector<const char *> &stackingOrder()
 const std::vector<QString> &focusOrder()
 {
     static const std::vector<QString> order = {
-        QStringLiteral("Picture1"), QStringLiteral("Check1"),   QStringLiteral("Check2"),
-        QStringLiteral("Check3"),   QStringLiteral("Check4"),   QStringLiteral("Command2"),
-        QStringLiteral("HScroll1"), QStringLiteral("Check5"),   QStringLiteral("Check6"),
-        QStringLiteral("Check7"),   QStringLiteral("Check8"),   QStringLiteral("Check9"),
-        QStringLiteral("Check10"),  QStringLiteral("Command3"), QStringLiteral("Command1"),
-        QStringLiteral("Command4"), QStringLiteral("Check11"),
+        QStringLiteral("Picture1"),
+        QStringLiteral("Check1"),
+        QStringLiteral("Check2"),
+        QStringLiteral("Check3"),
+        QStringLiteral("Check4"),
+        QStringLiteral("Command2"),
+        QStringLiteral("HScroll1"),
+        QStringLiteral("Check5"),
+        QStringLiteral("Check6"),
+        QStringLiteral("Check7"),
+        QStringLiteral("Check8"),
+        QStringLiteral("Check9"),
+        QStringLiteral("Check10"),
+        QStringLiteral("Command3"),
+        QStringLiteral("Command1"),
+        QStringLiteral("Command4"),
+        QStringLiteral("Check11"),
     };
     return order;
 }
@@ -213,9 +262,9 @@ void TestForm5::startUpTexts()
     MainControls &ui = m_window->ui();
     QCOMPARE(ui.Label2->Caption(), QStringLiteral("Ширина щели каллиматора  .3 мм"));
     QCOMPARE(ui.Label1->Caption(),
-             QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа. "
-                            "Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения "
-                            "газа, нажмите 'Стоп'. Нажмите 'Очистка'"));
+        QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа. "
+                       "Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения "
+                       "газа, нажмите 'Стоп'. Нажмите 'Очистка'"));
     QCOMPARE(ui.Label5->Caption(), QStringLiteral("Спектры излучения и поглощения газов"));
     QCOMPARE(ui.Label6->Caption(), QStringLiteral("Label6"));
     QCOMPARE(ui.Label3->Caption(), QStringLiteral("Спектр  поглощения"));
@@ -223,8 +272,8 @@ void TestForm5::startUpTexts()
     QCOMPARE(ui.Command3->text(), QStringLiteral("Пуск"));
     QVERIFY(ui.Frame1->isHidden());
     QVERIFY(ui.Command4->isHidden());
-    for (const char *name : {"Picture1", "Label3", "Label4", "Label1", "Label2", "Label5",
-                             "Command1", "Command2", "Command3", "HScroll1", "Image1"})
+    for (const char *name : { "Picture1", "Label3", "Label4", "Label1", "Label2", "Label5",
+             "Command1", "Command2", "Command3", "HScroll1", "Image1" })
         QVERIFY2(!control(name)->isHidden(), name);
     for (int i = 1; i <= 11; ++i)
         QVERIFY(!ui.Check[i]->isHidden());
@@ -244,12 +293,12 @@ void TestForm5::startUpState()
     QCOMPARE(s.mixtureSize, 0.f);
     QCOMPARE(s.lineCount, std::int16_t(0));
     QCOMPARE(s.hintColours,
-             QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа."));
+        QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа."));
     QCOMPARE(s.hintStart,
-             QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения "
-                            "газа, нажмите 'Стоп'. Нажмите 'Очистка'"));
+        QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения "
+                       "газа, нажмите 'Стоп'. Нажмите 'Очистка'"));
     // Seeded once, from the clock.
-    QCOMPARE(m_window->random.seeds(), std::vector<double>{36000.0});
+    QCOMPARE(m_window->random.seeds(), std::vector<double> { 36000.0 });
     for (int i = 1; i <= 11; ++i)
         QCOMPARE(m_window->ui().Check[i]->Value(), 0);
     // The strip's frame: x is the wavelength, y runs down from -200 to 200.
@@ -269,9 +318,8 @@ void TestForm5::stripShowsItsPictureOnly()
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             if (canvas.pixel(x, y) != picture.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs from the picture")
-                                     .arg(x)
-                                     .arg(y)));
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1,%2 differs from the picture").arg(x).arg(y)));
         }
     }
     m_window->form->show();
@@ -324,20 +372,20 @@ void TestForm5::controlHasItsLayout_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("width");  // twips
+    QTest::addColumn<int>("width"); // twips
     QTest::addColumn<int>("height"); // twips
     QTest::addColumn<int>("fontPixels"); // 0: no text
-    QTest::addColumn<int>("back");       // -1: the system colour
+    QTest::addColumn<int>("back"); // -1: the system colour
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QString>("parent");
 
     const QString form = QStringLiteral("Form5");
-    const auto row = [&](const char *name, const char *kind, const char *caption, int width,
-                         int height, int fontPixels, int back, bool centred,
-                         const QString &parent) {
-        QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromUtf8(caption) << width
-                            << height << fontPixels << back << centred << parent;
-    };
+    const auto row
+        = [&](const char *name, const char *kind, const char *caption, int width, int height,
+              int fontPixels, int back, bool centred, const QString &parent) {
+              QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromUtf8(caption)
+                                  << width << height << fontPixels << back << centred << parent;
+          };
     // 12 points are 16 pixels, 13.5 are 18, 15 are 20.
     row("Frame1", "Frame", "Автор", 4815, 2655, 16, System, false, form);
     row("Image3", "Image", "", 2595, 2235, 0, System, false, QStringLiteral("Frame1"));
@@ -400,24 +448,24 @@ void TestForm5::controlHasItsLayout()
 
     const QPalette system = QApplication::palette(w);
     if (auto *label = dynamic_cast<forms::Label *>(w)) {
-        const Colour want = back == System ? forms::fromQColor(system.color(QPalette::Button))
-                                           : Colour(back);
+        const Colour want
+            = back == System ? forms::fromQColor(system.color(QPalette::Button)) : Colour(back);
         QCOMPARE(colourText(label->BackColor()), colourText(want));
         QCOMPARE(label->palette().color(QPalette::Window), forms::toQColor(want));
         QVERIFY(label->autoFillBackground());
         QCOMPARE(colourText(label->ForeColor()),
-                 colourText(forms::fromQColor(system.color(QPalette::ButtonText))));
+            colourText(forms::fromQColor(system.color(QPalette::ButtonText))));
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
-                 centred ? Qt::AlignHCenter : Qt::AlignLeft);
+            centred ? Qt::AlignHCenter : Qt::AlignLeft);
     } else if (auto *box = dynamic_cast<forms::PictureBox *>(w)) {
         QCOMPARE(box->BackColor(), Colour(back));
         QCOMPARE(box->surface().ForeColor(), forms::White);
         QCOMPARE(box->surface().font().pixelSize(), fontPixels);
         QVERIFY(box->surface().font().bold());
     } else if (dynamic_cast<QAbstractButton *>(w)) {
-        const QColor want = back == System ? system.color(QPalette::Button)
-                                           : forms::toQColor(Colour(back));
+        const QColor want
+            = back == System ? system.color(QPalette::Button) : forms::toQColor(Colour(back));
         QCOMPARE(w->palette().color(QPalette::Button), want);
     }
 }
@@ -429,11 +477,9 @@ void TestForm5::graphicalButtonsShowTheirColour()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Beside the caption, inside the button's edge: the graphical buttons show their own colour
     // as it is, the standard ones the system's grey.
-    auto face = [](QWidget *w) {
-        return w->grab().toImage().pixel(6, w->height() / 2);
-    };
+    auto face = [](QWidget *w) { return w->grab().toImage().pixel(6, w->height() / 2); };
     auto corner = [](QWidget *w) { return w->grab().toImage().pixel(w->width() - 7, 6); };
-    for (const char *name : {"Command3", "Command2"})
+    for (const char *name : { "Command3", "Command2" })
         QCOMPARE(QColor(corner(control(name))), QColor(face(control(name))));
     QCOMPARE(QColor(face(control("Command3"))), QColor(0xFF, 0xC0, 0xC0));
     QCOMPARE(QColor(face(control("Command2"))), QColor(0xFF, 0xFF, 0xC0));
@@ -487,8 +533,8 @@ void TestForm5::stackingOrder()
         QWidget *lower = control(order[i]);
         QCOMPARE(upper->parentWidget(), &form);
         QVERIFY2(height(upper) > height(lower),
-                 qPrintable(QStringLiteral("%1 is not above %2")
-                                .arg(QLatin1String(order[i - 1]), QLatin1String(order[i]))));
+            qPrintable(QStringLiteral("%1 is not above %2")
+                           .arg(QLatin1String(order[i - 1]), QLatin1String(order[i]))));
     }
     QVERIFY(height(control("Image3")) > height(control("Image2")));
 }
@@ -539,7 +585,7 @@ void TestForm5::focusOrder()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     first->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), first);
-    std::vector<QString> visited{first->objectName()};
+    std::vector<QString> visited { first->objectName() };
     for (int i = 0; i < 16; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget()->objectName());

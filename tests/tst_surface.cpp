@@ -67,8 +67,8 @@ QRect boundsOf(const std::vector<QPoint> &points)
 }
 
 // Every pixel inside `area` is `colour`, every pixel outside it is as `before` had it.
-void verifyPaintedExactly(const QImage &before, const QImage &after, const QRect &area,
-                          Colour colour)
+void verifyPaintedExactly(
+    const QImage &before, const QImage &after, const QRect &area, Colour colour)
 {
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
@@ -233,8 +233,8 @@ void TestSurface::dotHasDrawWidth()
     QCOMPARE(boundsOf(changed), box.translated(centre));
     for (const QPoint &p : changed)
         QCOMPARE(strip->Point(float(strip->toUser(QPointF(p) + QPointF(.5, .5)).x()),
-                              float(strip->toUser(QPointF(p) + QPointF(.5, .5)).y())),
-                 Magenta);
+                     float(strip->toUser(QPointF(p) + QPointF(.5, .5)).y())),
+            Magenta);
 }
 
 void TestSurface::wideDotIsDisc()
@@ -247,12 +247,13 @@ void TestSurface::wideDotIsDisc()
     const std::vector<QPoint> changed = changedPixels(before, strip->canvas());
 
     // A disc 10 across covers about pi * 25 pixels, a square 100.
-    QVERIFY2(changed.size() >= 70 && changed.size() <= 90, qPrintable(QString::number(
-                                                                changed.size())));
+    QVERIFY2(
+        changed.size() >= 70 && changed.size() <= 90, qPrintable(QString::number(changed.size())));
     const QRect box(centre - QPoint(5, 5), QSize(10, 10));
     const QImage &after = strip->canvas();
     auto painted = [&](int x, int y) { return after.pixel(x, y) != before.pixel(x, y); };
-    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+    for (const QPoint corner :
+        { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
         QVERIFY2(!painted(corner.x(), corner.y()), "a corner of the square is painted");
     // Full width through the middle, and the same shape mirrored left-right and top-bottom.
     for (int x = box.left(); x <= box.right(); ++x) {
@@ -313,19 +314,19 @@ void TestSurface::lineByOffset_data()
         << QPointF(380, 150) << QPointF(400, 0) << 1 << QRect(QPoint(3, 160), QPoint(754, 160));
     QTest::newRow("leftwards") << QPointF(600, 150) << QPointF(-100, 0) << 1
                                << QRect(QPoint(234, 160), QPoint(427, 160));
-    QTest::newRow("from left of the area") << QPointF(360, 150) << QPointF(40, 0) << 1
-                                           << QRect(QPoint(0, 160), QPoint(42, 160));
-    QTest::newRow("horizontal, width 2") << QPointF(400, 150) << QPointF(100, 0) << 2
-                                         << QRect(QPoint(42, 159), QPoint(234, 160));
+    QTest::newRow("from left of the area")
+        << QPointF(360, 150) << QPointF(40, 0) << 1 << QRect(QPoint(0, 160), QPoint(42, 160));
+    QTest::newRow("horizontal, width 2")
+        << QPointF(400, 150) << QPointF(100, 0) << 2 << QRect(QPoint(42, 159), QPoint(234, 160));
     // An emission line of slit width 10: from the lowest band rows to the bottom edge.
-    QTest::newRow("line of width 10") << QPointF(550, 0) << QPointF(0, 200) << 10
-                                      << QRect(QPoint(326, 91), QPoint(335, 182));
-    QTest::newRow("upwards, width 3") << QPointF(500, 150) << QPointF(0, -50) << 3
-                                      << QRect(QPoint(233, 137), QPoint(235, 160));
-    QTest::newRow("down past the bottom") << QPointF(700, 100) << QPointF(0, 500) << 1
-                                          << QRect(QPoint(620, 137), QPoint(620, 182));
-    QTest::newRow("probe mark, width 2") << QPointF(430, 0) << QPointF(0, -200) << 2
-                                         << QRect(QPoint(99, 0), QPoint(100, 91));
+    QTest::newRow("line of width 10")
+        << QPointF(550, 0) << QPointF(0, 200) << 10 << QRect(QPoint(326, 91), QPoint(335, 182));
+    QTest::newRow("upwards, width 3")
+        << QPointF(500, 150) << QPointF(0, -50) << 3 << QRect(QPoint(233, 137), QPoint(235, 160));
+    QTest::newRow("down past the bottom")
+        << QPointF(700, 100) << QPointF(0, 500) << 1 << QRect(QPoint(620, 137), QPoint(620, 182));
+    QTest::newRow("probe mark, width 2")
+        << QPointF(430, 0) << QPointF(0, -200) << 2 << QRect(QPoint(99, 0), QPoint(100, 91));
 }
 
 void TestSurface::lineByOffset()
@@ -421,9 +422,9 @@ void TestSurface::pointReadsEveryColumnOfSampleRow()
     for (int column = 0; column < Columns; ++column) {
         const float x = float(378 + (column + 0.5) * 392.0 / Columns);
         QCOMPARE(colourText(strip->Point(x, -100)),
-                 colourText(forms::fromQRgb(picture.pixel(column, 45))));
+            colourText(forms::fromQRgb(picture.pixel(column, 45))));
         QCOMPARE(colourText(strip->Point(x, 150)),
-                 colourText(forms::fromQRgb(picture.pixel(column, 160))));
+            colourText(forms::fromQRgb(picture.pixel(column, 160))));
     }
 }
 
@@ -450,7 +451,7 @@ void TestSurface::pointOutsideIsNoColour_data()
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
 
-    for (float y : {-200.f, -100.f, 0.f, 150.f, 199.9f})
+    for (float y : { -200.f, -100.f, 0.f, 150.f, 199.9f })
         QTest::addRow("x 770, y %g", double(y)) << 770.f << y;
     QTest::newRow("x 775") << 775.f << 0.f;
     QTest::newRow("x 377.9") << 377.9f << 0.f;
@@ -561,9 +562,8 @@ void TestSurface::printWritesNumberTransparently()
     const std::vector<QPoint> changed = changedPixels(before, strip.canvas());
     QVERIFY2(changed.size() > size_t(10 * glyphs), "too little ink for the digits");
     for (const QPoint &p : changed) {
-        QVERIFY2(box.contains(p), qPrintable(QStringLiteral("ink outside the text at %1,%2")
-                                                 .arg(p.x())
-                                                 .arg(p.y())));
+        QVERIFY2(box.contains(p),
+            qPrintable(QStringLiteral("ink outside the text at %1,%2").arg(p.x()).arg(p.y())));
         QCOMPARE(forms::fromQRgb(strip.canvas().pixel(p)), forms::White);
     }
     // The background stays: most of the text's box still shows the picture.
@@ -572,9 +572,8 @@ void TestSurface::printWritesNumberTransparently()
     // The leading blank: no ink within its width.
     const QRect ink = boundsOf(changed);
     QVERIFY2(ink.left() >= origin.x() + metrics.horizontalAdvance(QLatin1Char(' ')) - 1,
-             qPrintable(QStringLiteral("ink starts at column %1, text at %2")
-                            .arg(ink.left())
-                            .arg(origin.x())));
+        qPrintable(
+            QStringLiteral("ink starts at column %1, text at %2").arg(ink.left()).arg(origin.x())));
     QVERIFY(ink.top() >= origin.y());
 
     int runs = 0;
@@ -699,8 +698,8 @@ void TestSurface::screenShowsCanvasInsideBorder()
     const QColor outerTop(screen.pixel(300, 0));
     const QColor outerBottom(screen.pixel(300, Rows + 3));
     QVERIFY(outerTop.lightness() < outerBottom.lightness());
-    QVERIFY(QColor(screen.pixel(0, 90)).lightness() < QColor(screen.pixel(Columns + 3, 90))
-                                                          .lightness());
+    QVERIFY(QColor(screen.pixel(0, 90)).lightness()
+        < QColor(screen.pixel(Columns + 3, 90)).lightness());
 }
 
 QTEST_MAIN(TestSurface)

@@ -91,7 +91,7 @@ void TestToggleButton::storeFromCode()
 
     std::vector<Seen> seen;
     bool returned = false;
-    button.setOnClick([&] { seen.push_back({button.Value(), button.isChecked(), returned}); });
+    button.setOnClick([&] { seen.push_back({ button.Value(), button.isChecked(), returned }); });
     button.setValue(store);
     returned = true;
 
@@ -122,8 +122,8 @@ void TestToggleButton::storeInsideClickNests()
     first.setOnClick([&] { order.push_back(QStringLiteral("first %1").arg(first.Value())); });
     second.setOnClick([&] { order.push_back(QStringLiteral("second %1").arg(second.Value())); });
     mixture.setValue(1);
-    const std::vector<QString> want = {QStringLiteral("mixture in"), QStringLiteral("first 1"),
-                                       QStringLiteral("second 1"), QStringLiteral("mixture out")};
+    const std::vector<QString> want = { QStringLiteral("mixture in"), QStringLiteral("first 1"),
+        QStringLiteral("second 1"), QStringLiteral("mixture out") };
     QCOMPARE(order, want);
 }
 
@@ -159,7 +159,7 @@ void TestToggleButton::learnerPress()
     button->setFocus();
 
     std::vector<Seen> seen;
-    button->setOnClick([&] { seen.push_back({button->Value(), button->isChecked(), false}); });
+    button->setOnClick([&] { seen.push_back({ button->Value(), button->isChecked(), false }); });
     int expected = start;
     for (int i = 0; i < presses; ++i) {
         if (how == QLatin1String("mouse"))
@@ -190,12 +190,12 @@ void TestToggleButton::learnerClickReleasedByHandler()
             button->setValue(0);
     });
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    QCOMPARE(values, (std::vector<int>{1, 0}));
+    QCOMPARE(values, (std::vector<int> { 1, 0 }));
     QCOMPARE(button->Value(), 0);
     QVERIFY(!button->isChecked());
     // The next press presses it again.
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    QCOMPARE(values, (std::vector<int>{1, 0, 1, 0}));
+    QCOMPARE(values, (std::vector<int> { 1, 0, 1, 0 }));
 }
 
 void TestToggleButton::pressReleasedOutsideRaisesNothing()
@@ -270,7 +270,7 @@ void TestToggleButton::scrollBarChangeFollowsEveryChange()
     if (end == start)
         QVERIFY(changes.empty());
     else
-        QCOMPARE(changes, std::vector<int>{end});
+        QCOMPARE(changes, std::vector<int> { end });
 }
 
 QTEST_MAIN(TestToggleButton)
