@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QMouseEvent>
+#include <QPalette>
 
 namespace forms {
 
@@ -11,6 +12,11 @@ Frame::Frame(QWidget *parent)
     : QGroupBox(parent)
 {
     setMouseTracking(true);
+    // Opaque in the button face, as the labels are: the panel covers what lies below it.
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    setPalette(p);
 }
 
 void Frame::report(const MouseEvent &handler, QMouseEvent *event, int button)

@@ -6,6 +6,7 @@
 
 #include "forms/frame.h"
 #include "forms/imagebox.h"
+#include "forms/label.h"
 #include "mainwindow/authorpanel.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ private slots:
     void dragFollowsRealMovesUntilRightRelease();
     void portraitPressDoesNotReachThePanel();
     void hidingThePanelKeepsTheDrag();
+    void panelCoversTheInstructionBelowIt();
 };
 
 void TestAuthorPanel::initTestCase()
@@ -216,6 +218,23 @@ void TestAuthorPanel::hidingThePanelKeepsTheDrag()
     QTest::mouseClick(t.ui().Image1, Qt::LeftButton);
     moveOver(panel, QPoint(30, 40));
     QCOMPARE(panel->pos(), QPoint(30, 40));
+}
+
+void TestAuthorPanel::panelCoversTheInstructionBelowIt()
+{
+    // Shown where it is made, the panel lies over the first line of Label1's text. Beside its
+    // caption and above the portraits it shows its own background and nothing of that text.
+    ShownWindow t;
+    QVERIFY(t.ui().Frame1->geometry().intersects(t.ui().Label1->geometry()));
+    const QImage shot = t.form->grab().toImage();
+    const QRect besideCaption(PanelHome + QPoint(80, 12), QSize(220, 8));
+    const QRgb background = shot.pixel(besideCaption.topLeft());
+    int other = 0;
+    for (int y = besideCaption.top(); y <= besideCaption.bottom(); ++y) {
+        for (int x = besideCaption.left(); x <= besideCaption.right(); ++x)
+            other += shot.pixel(x, y) != background;
+    }
+    QCOMPARE(other, 0);
 }
 
 QTEST_MAIN(TestAuthorPanel)
