@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -444,6 +445,13 @@ void TestForm5::controlHasItsLayout()
         QVERIFY(!w->font().underline());
         QVERIFY(!w->font().strikeOut());
         QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+        // What is drawn: the stand-in face at that pixel size.
+        const QFontInfo drawn(w->font());
+        QVERIFY2(drawn.family() == QLatin1String("Liberation Sans")
+                || drawn.family() == QLatin1String("DejaVu Sans"),
+            qPrintable(drawn.family()));
+        QCOMPARE(drawn.pixelSize(), fontPixels);
+        QVERIFY(drawn.bold());
     }
 
     const QPalette system = QApplication::palette(w);
