@@ -47,7 +47,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("spectra"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Спектры"));
     forms::installFontSubstitutes();
     pictures::init();
 

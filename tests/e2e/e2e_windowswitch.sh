@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Switching windows in the real program on a virtual X server, with real mouse clicks: H runs and
+# a press on its red line colours Label1; the title label opens the colour-mixing window "Form1"
+# at its place and size in place of the main window; a click on its free area comes back, with
+# the display still running and Label1 as it was; the colour-mixing window's close box (what a
+# window manager sends: WM_DELETE_WINDOW) also comes back, and the program keeps running.
+# Usage: bash tests/e2e/e2e_windowswitch.sh path/to/spectra
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$here/lib.sh"
+strip=$here/../../assets/strip.png
+[ -f "$strip" ] || e2e_fail "no strip picture at $strip"
+command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
+
+# 15 twips to a pixel, rounded half away from zero like the program does.
+px() { echo $((($1 * 2 + 15) / 30)); }
+
+client_left=123
+client_top=128
+scale_height=8505 # twips
+
+# The centre of a control on the screen from its place after the first Resize (Left, distance of
+# its Top from ScaleHeight) and its size, all in twips.
+centre() {
+    echo $((client_left + $(px "$1") + $(px "$3") / 2)) \
+        $((client_top + $(px $((scale_height - $2))) + $(px "$4") / 2))
+}
+read -r h_x h_y <<<"$(centre 300 8300 735 495)"          # Check1 "H"
+read -r start_x start_y <<<"$(centre 6700 7500 1935 615)" # Command3 "Пуск"
+read -r title_x title_y <<<"$(centre 11700 2400 2895 1455)" # Label5
+strip_left=$((client_left + $(px 100) + 2))
+strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
+# An empty corner of Label1 (Left 100, Top ScaleHeight - 2600, 11295 x 2415 twips).
+label1_x=$((client_left + $(px 100) + 700))
+label1_y=$((client_top + $(px $((scale_height - 2600))) + 140))
+
+# The colour-mixing window's client area: Left 1650, Top 1935, 14610 x 7155 twips.
+mixing_geometry="110 129 974 477"
+free_x=$((110 + 900))
+free_y=$((129 + 300))
+
+# What the close box of a window manager does: WM_DELETE_WINDOW to the window, through libX11.
+close_box() {
+    /usr/bin/python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):  # XEvent: 24 longs
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = window
+event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.format = 32
+event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.message.data[1] = 0  # CurrentTime
+if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    sys.exit("XSendEvent failed")
+x.XFlush(display)
+x.XCloseDisplay(display)
+EOF
+}
+
+# The window's title as a window manager reads it (UTF-8).
+caption() {
+    xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+program=$1
+e2e_start_xvfb
+e2e_start_program "$program"
+main=$(e2e_wait_window "Спектры")
+e2e_wait_still
+
+# H runs: its red 656 nm line goes down the lower band in the strip picture's colour there.
+col=535
+read -r red_r red_g red_b <<<"$(e2e_pixel "$strip" "$col" 45)"
+e2e_click "$h_x" "$h_y"
+e2e_click "$start_x" "$start_y"
+e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
+e2e_click $((strip_left + col)) $((strip_top + 150))
+e2e_wait_colour "$label1_x" "$label1_y" "$red_r" "$red_g" "$red_b" 2 10
+
+# The title label opens the colour-mixing window in place of the main window.
+e2e_click "$title_x" "$title_y"
+mixing=$(e2e_wait_window "Form1")
+e2e_wait_window_gone "Спектры"
+e2e_check "the colour-mixing window at 110, 129, 974 x 477" \
+    test "$(e2e_window_geometry "$mixing")" = "$mixing_geometry"
+# The caption a window manager shows is the window's own, with nothing added to it.
+e2e_check "its caption reads Form1" test "$(caption "$mixing")" = "Form1"
+e2e_check "the main window's caption reads Спектры" test "$(caption "$main")" = "Спектры"
+e2e_wait_colour "$free_x" "$free_y" 0xE0 0xE0 0xE0 0 10
+e2e_check "the program runs" e2e_program_running
+
+# Its free area comes back: the display still runs and Label1 keeps the line's colour.
+e2e_click "$free_x" "$free_y"
+back=$(e2e_wait_window "Спектры")
+e2e_wait_window_gone "Form1"
+e2e_check "the same main window comes back" test "$back" = "$main"
+e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
+e2e_wait_colour "$label1_x" "$label1_y" "$red_r" "$red_g" "$red_b" 2 10
+e2e_screenshot "$E2E_TMP/back.png"
+e2e_expect_colour "the display draws on after the switch" "$E2E_TMP/back.png" \
+    $((strip_left + col)) $((strip_top + 170)) "$red_r" "$red_g" "$red_b" 2
+
+# The colour-mixing window's close box comes back too, and the program goes on.
+e2e_click "$title_x" "$title_y"
+again=$(e2e_wait_window "Form1")
+e2e_check "the same colour-mixing window opens again" test "$again" = "$mixing"
+e2e_wait_window_gone "Спектры"
+close_box "$mixing" || e2e_fail "could not send the close message"
+e2e_wait_window "Спектры" >/dev/null
+e2e_wait_window_gone "Form1"
+sleep 0.3
+e2e_check "the program still runs after the colour-mixing window's close box" e2e_program_running
+e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
+
+# And the main window's close box still ends it.
+close_box "$main" || e2e_fail "could not send the close message"
+status=0
+for _ in $(seq 100); do
+    e2e_program_running || break
+    sleep 0.02
+done
+e2e_check "the main window's close box ends the program" bash -c "! kill -0 $E2E_PROGRAM_PID"
+wait "$E2E_PROGRAM_PID" || status=$?
+e2e_check "exit status 0" test "$status" -eq 0
+e2e_finish
