@@ -9,9 +9,9 @@ ToggleButton::ToggleButton(QWidget *parent)
 {
     setCheckable(true);
     setAutoDefault(false);
-    // Qt emits clicked only for the user (mouse or keyboard), after it has toggled the button;
-    // stores from code go through setValue, which raises Click itself.
-    connect(this, &QPushButton::clicked, this, [this](bool checked) {
+    // Every turn that does not come from setValue (which blocks signals and raises Click itself):
+    // a click, a key, or a screen reader's "Toggle", which turns the button without a click.
+    connect(this, &QPushButton::toggled, this, [this](bool checked) {
         m_value = checked ? 1 : 0;
         raiseClick();
     });

@@ -8,6 +8,8 @@
 #include "forms/scrollbar.h"
 #include "forms/togglebutton.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QObject>
 #include <QStringList>
@@ -43,6 +45,8 @@ private slots:
     void tabWalksTheControlsInOrder();
     void spacePressesAToggleButtonWithOneClick_data();
     void spacePressesAToggleButtonWithOneClick();
+    void screenReaderTogglePressesWithOneClick_data();
+    void screenReaderTogglePressesWithOneClick();
     void spaceOnTheMixtureButtonPressesItsElements();
     void spaceOnCommandButtonsRunsTheirHandlers();
     void arrowKeysMoveTheSlitWidth();
@@ -147,6 +151,36 @@ void TestKeyboard::spacePressesAToggleButtonWithOneClick()
     QCOMPARE(clicks, 2);
     QCOMPARE(button->Value(), 0);
     QVERIFY(!button->isChecked());
+}
+
+void TestKeyboard::screenReaderTogglePressesWithOneClick_data()
+{
+    spacePressesAToggleButtonWithOneClick_data();
+}
+
+// A screen reader presses a check box through its first action, "Toggle", which turns the
+// button without a click: the program must see that press like any other.
+void TestKeyboard::screenReaderTogglePressesWithOneClick()
+{
+    QFETCH(int, index);
+    forms::ToggleButton *button = m_window->ui().Check[index];
+    int clicks = 0;
+    button->setOnClick([&clicks] { ++clicks; });
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible && accessible->actionInterface());
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    const QString first = actions->actionNames().value(0);
+    QCOMPARE(first, QAccessibleActionInterface::toggleAction());
+
+    actions->doAction(first);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(button->Value(), 1);
+    QVERIFY(accessible->state().checked);
+    // A release from code must then release what the screen reader pressed.
+    button->setValue(0);
+    QCOMPARE(clicks, 2);
+    QVERIFY(!button->isChecked());
+    QVERIFY(!accessible->state().checked);
 }
 
 void TestKeyboard::spaceOnTheMixtureButtonPressesItsElements()

@@ -59,7 +59,8 @@ if [ -f "$desktop" ]; then
     [ "$(entry Categories)" = "Education;Science;Physics;" ] \
         || fail "desktop Categories are '$(entry Categories)'"
     # The comment is for Russian readers: it must be in Cyrillic.
-    entry Comment | grep -qP '\p{Cyrillic}' || fail "desktop Comment '$(entry Comment)' is not Russian"
+    entry Comment | grep -qP '\p{Cyrillic}' \
+        || fail "desktop Comment '$(entry Comment)' is not Russian"
     # What the menu starts and shows must be what was installed.
     [ -x "$root/usr/bin/$(entry Exec)" ] || fail "Exec=$(entry Exec) is not in usr/bin"
     [ -f "$root/usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ] \
@@ -78,8 +79,9 @@ fi
 # The package: the same files as the install, and dependencies that bring in Qt and the font.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
     >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-deb=$(ls "$work"/package/spectra_*.deb 2>/dev/null | head -n 1)
-if [ -z "$deb" ]; then
+debs=("$work"/package/spectra_*.deb)
+deb=${debs[0]}
+if [ ! -f "$deb" ]; then
     cat "$work/cpack.log"
     echo "FAIL: cpack made no spectra_*.deb"
     exit 1
@@ -98,7 +100,7 @@ grep -q '^ Package: spectra$' "$work/info.txt" || fail "dpkg-deb -I shows no 'Pa
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] \
     || fail "package architecture is '$(field Architecture)'"
 [ "$(field Version)" = "${release:-none}" ] \
-    || fail "package version '$(field Version)' is not the metainfo's newest release '${release:-none}'"
+    || fail "package version '$(field Version)' is not the metainfo's release '${release:-none}'"
 depends=$(field Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 libc6 \
     libstdc++6; do
@@ -108,7 +110,7 @@ done
 # Every dependency must be a package Debian has (a typo would make the package uninstallable).
 if command -v apt-cache >/dev/null && apt-cache show libc6 >/dev/null 2>&1; then
     for package in $(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//'); do
-        apt-cache show "$package" >/dev/null 2>&1 || fail "Depends names '$package', unknown to apt"
+        apt-cache show "$package" >/dev/null 2>&1 || fail "Depends names unknown '$package'"
     done
 fi
 

@@ -1,0 +1,154 @@
+"""What a screen reader finds in the running program, read over the accessibility bus.
+
+Usage: python3 e2e_accessibility.py  (with DISPLAY and the session bus of the program)
+Prints one line per check and exits 1 when any failed.
+"""
+
+import math
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+HINTS = ("Выберите цвет линий, которые Вы видите в спектре излучения газа."
+         " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа,"
+         " нажмите 'Стоп'. Нажмите 'Очистка'")
+ELEMENTS = ["H", "He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Xe"]
+
+failures = 0
+
+
+def check(what, ok, detail=""):
+    global failures
+    print(("ok   " if ok else "FAIL ") + what + ("" if ok else ": " + detail), flush=True)
+    if not ok:
+        failures += 1
+
+
+def wait_for(find, timeout=20.0):
+    """Polls find() until it gives something true; returns the last answer."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            found = find()
+        except Exception:  # the application may still be registering itself
+            found = None
+        if found or time.monotonic() > end:
+            return found
+        time.sleep(0.1)
+
+
+def main_window():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.name != "spectra":
+            continue
+        for window in app:
+            if window is not None and window.name == "Спектры":
+                return window
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def descendants(node):
+    """The shown controls under node, in the order the tree gives them."""
+    found = []
+    for child in node:
+        if child is None or not showing(child):
+            continue
+        found.append(child)
+        found.extend(descendants(child))
+    return found
+
+
+def with_role(nodes, role):
+    return [n for n in nodes if n.getRole() == role]
+
+
+def names(nodes):
+    return [n.name for n in nodes]
+
+
+def press(node):
+    action = node.queryAction()
+    action.doAction(0)
+
+
+def main():
+    window = wait_for(main_window)
+    if window is None:
+        print("FAIL: no window \"Спектры\" of an application \"spectra\" on the bus", flush=True)
+        return 1
+    # The tree fills in as the window is shown: wait until the last label is there.
+    wait_for(lambda: "Спектры излучения и поглощения газов" in names(descendants(window)))
+    controls = descendants(window)
+    labels = with_role(controls, pyatspi.ROLE_LABEL)
+    label_names = names(labels)
+    # The element buttons are check boxes drawn as buttons, and say so.
+    buttons = (with_role(controls, pyatspi.ROLE_PUSH_BUTTON)
+               + with_role(controls, pyatspi.ROLE_CHECK_BOX))
+    button_names = names(buttons)
+
+    # Captions as shown, blanks included: two in Label3 and before the slit width.
+    for text in [HINTS, "Ширина щели каллиматора  .3 мм", "Спектры излучения и поглощения газов",
+                 "Спектр  поглощения", "Спектр излучения"]:
+        check("a label reads %r" % text, text in label_names, "labels read %r" % label_names)
+    for text in ELEMENTS + ["Смесь газов", "Пуск", "Очистить"]:
+        check("a button reads %r" % text, text in button_names, "buttons read %r" % button_names)
+    check("two buttons read 'Смесь газов' (the mixture and the quiz)",
+          button_names.count("Смесь газов") == 2, "buttons read %r" % button_names)
+
+    # The controls without a caption have a description of their own.
+    described = {n.name: n for n in controls}
+    for name in ["Полоса спектра", "Ширина щели", "Об авторах"]:
+        check("a control is named %r" % name, name in described, "names %r" % list(described))
+    unnamed = [n.getRoleName() for n in controls if not n.name]
+    check("every shown control has a name", not unnamed, "unnamed: %r" % unnamed)
+
+    # A screen reader presses buttons through their action and hears the new state.
+    hydrogen = next(b for b in buttons if b.name == "H")
+    press(hydrogen)
+    check("H is pressed by its action",
+          wait_for(lambda: hydrogen.getState().contains(pyatspi.STATE_CHECKED), 5))
+
+    # Labels follow their caption: the slit width from the scroll bar's value.
+    scroll = described.get("Ширина щели")
+    if scroll is not None:
+        scroll.queryValue().currentValue = 5
+        label2 = "Ширина щели каллиматора  .5 мм"
+        check("Label2 reads %r after the slit was set to 5" % label2,
+              wait_for(lambda: label2 in names(with_role(descendants(window),
+                                                         pyatspi.ROLE_LABEL)), 5),
+              "labels read %r" % names(with_role(descendants(window), pyatspi.ROLE_LABEL)))
+
+    # A real press on the strip where the screen reader says it is: column 406 is 589 nm.
+    strip = described.get("Полоса спектра")
+    if strip is not None:
+        box = strip.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        column, row = 406, 30
+        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + 2 + column),
+                        str(box.y + 2 + row), "click", "1"], check=True)
+        nm = math.floor(378 + (column + 0.5) * 392 / 755)
+        label1 = "%s      %d нм    .%03d мкм.  Цвет  жёлтый" % (HINTS, nm, nm)
+        label6 = "Выбранная длина волны = 0.%03d мкм" % nm
+        for text in [label1, label6]:
+            check("a label reads %r after the press" % text,
+                  wait_for(lambda: text in names(with_role(descendants(window),
+                                                           pyatspi.ROLE_LABEL)), 5),
+                  "labels read %r" % names(with_role(descendants(window), pyatspi.ROLE_LABEL)))
+
+    # "Очистить" puts the buttons back, and the bus says so.
+    press(next(b for b in buttons if b.name == "Очистить"))
+    check("H is released by 'Очистить'",
+          wait_for(lambda: not hydrogen.getState().contains(pyatspi.STATE_CHECKED), 5))
+
+    print("%d check(s) failed" % failures if failures else "all checks passed", flush=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
