@@ -1,6 +1,6 @@
-// The author panel: the badge shows it, either portrait hides it, and it follows the pointer from a
-// left press on it until a right-button release, its top-left corner put at the pointer's offset
-// inside the panel. Driven with mouse events on the widgets of a shown window.
+// The author panel: the badge shows it, either portrait hides it, and it follows the pointer from
+// a left press on it until a right-button release, its top-left corner put at the pointer's
+// offset inside the panel. Driven with mouse events on the widgets of a shown window.
 
 #include "support/testwindow.h"
 

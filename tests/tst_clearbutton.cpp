@@ -182,7 +182,8 @@ void TestClearButton::bothStatesReleaseButtonsExceptXe()
 
     ui.Command2->click();
     checkCommonSteps(t);
-    const char *const symbols[] = {"", " H", " He", " Na", " Ne", " Hg", " Ar", " Ca", " Mg", " Kr"};
+    const char *const symbols[] = {"",     " H",  " He", " Na", " Ne",
+                                   " Hg", " Ar", " Ca", " Mg", " Kr"};
     for (int i = 1; i <= 9; ++i)
         QCOMPARE(t.state().elementSymbol[size_t(i)], QString::fromUtf8(symbols[i]));
     QCOMPARE(ui.Label3->Caption(), QString()); // the mixture button's Click on its release

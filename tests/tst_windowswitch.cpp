@@ -1,7 +1,7 @@
 // Switching between the main window and the colour-mixing window: the title label opens the
-// colour-mixing window (made and loaded once) in place of the main one, a click on its free area or
-// its close box comes back, each window keeps its state, and a running display goes on while its
-// window is hidden. Also the colour-mixing window's own caption, place, colour and icon.
+// colour-mixing window (made and loaded once) in place of the main one, a click on its free area
+// or its close box comes back, each window keeps its state, and a running display goes on while
+// its window is hidden. Also the colour-mixing window's own caption, place, colour and icon.
 
 #include "support/testwindow.h"
 
