@@ -39,15 +39,26 @@ def wait_for(find, timeout=20.0):
         time.sleep(0.1)
 
 
-def main_window():
+def window_named(title):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None or app.name != "spectra":
             continue
         for window in app:
-            if window is not None and window.name == "Спектры":
+            if window is not None and window.name == title and showing(window):
                 return window
     return None
+
+
+def main_window():
+    return window_named("Спектры")
+
+
+def click_at(node, dx, dy):
+    """A real click at (dx, dy) pixels from the top-left corner of node, as the bus places it."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + dx), str(box.y + dy),
+                    "click", "1"], check=True)
 
 
 def showing(node):
@@ -128,10 +139,8 @@ def main():
     # A real press on the strip where the screen reader says it is: column 406 is 589 nm.
     strip = described.get("Полоса спектра")
     if strip is not None:
-        box = strip.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         column, row = 406, 30
-        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + 2 + column),
-                        str(box.y + 2 + row), "click", "1"], check=True)
+        click_at(strip, 2 + column, 2 + row)  # inside the 2-pixel border
         nm = math.floor(378 + (column + 0.5) * 392 / 755)
         label1 = "%s      %d нм    .%03d мкм.  Цвет  жёлтый" % (HINTS, nm, nm)
         label6 = "Выбранная длина волны = 0.%03d мкм" % nm
@@ -145,6 +154,21 @@ def main():
     press(next(b for b in buttons if b.name == "Очистить"))
     check("H is released by 'Очистить'",
           wait_for(lambda: not hydrogen.getState().contains(pyatspi.STATE_CHECKED), 5))
+
+    # The colour-mixing window, opened with a click on Label5.
+    label5 = next(n for n in labels if n.name == "Спектры излучения и поглощения газов")
+    click_at(label5, 10, 10)
+    colours = wait_for(lambda: window_named("Form1"), 10)
+    check("Label5 opens the colour-mixing window", colours is not None)
+    if colours is not None:
+        wait_for(lambda: "Цвет смеси" in names(descendants(colours)), 5)
+        shown = descendants(colours)
+        for name in ["Полоса спектра для выбора цвета", "Цвет смеси", "Очистка"]:
+            check("the colour window has a control named %r" % name, name in names(shown),
+                  "names %r" % names(shown))
+        unnamed = [n.getRoleName() for n in shown if not n.name]
+        check("every shown control of the colour window has a name", not unnamed,
+              "unnamed: %r" % unnamed)
 
     print("%d check(s) failed" % failures if failures else "all checks passed", flush=True)
     return 1 if failures else 0
