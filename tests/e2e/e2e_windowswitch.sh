@@ -110,6 +110,9 @@ e2e_check "the colour-mixing window at 110, 129, 974 x 477" \
 # The caption a window manager shows is the window's own, with nothing added to it.
 e2e_check "its caption reads Form1" test "$(caption "$mixing")" = "Form1"
 e2e_check "the main window's caption reads Спектры" test "$(caption "$main")" = "Спектры"
+icon() { xprop -id "$1" _NET_WM_ICON; }
+e2e_check "it has no icon of its own" grep -q "not found" <<<"$(icon "$mixing")"
+e2e_check "the main window has its icon" grep -q "Icon (32 x 32)" <<<"$(icon "$main")"
 e2e_wait_colour "$free_x" "$free_y" 0xE0 0xE0 0xE0 0 10
 e2e_check "the program runs" e2e_program_running
 
