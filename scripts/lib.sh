@@ -57,17 +57,18 @@ ensure_packages() {
 
 # Configures only a fresh build folder; later the build re-runs CMake itself when a list changes.
 # A folder configured before, with whatever generator, is kept as it is.
+# Arguments are extra CMake settings for a fresh folder.
 ensure_configured() {
     if [ ! -f "$SPECTRA_BUILD/CMakeCache.txt" ]; then
         say "Configuring in $SPECTRA_BUILD"
-        cmake -S "$SPECTRA_ROOT" -B "$SPECTRA_BUILD" -G Ninja || die "configuring failed"
+        cmake -S "$SPECTRA_ROOT" -B "$SPECTRA_BUILD" -G Ninja "$@" || die "configuring failed"
     fi
 }
 
 build_all() {
     ensure_packages
-    ensure_configured
-    cmake --build "$SPECTRA_BUILD" "$@" || die "build failed"
+    ensure_configured "$@"
+    cmake --build "$SPECTRA_BUILD" || die "build failed"
 }
 
 # Number of parallel jobs for the tests.
