@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace forms {
 
@@ -62,6 +64,69 @@ QPointF Surface::toUser(QPointF pixel) const
                    m_top + pixel.y() * m_height / m_canvas.height());
 }
 
+namespace {
+
+// A run of N pixels copied as one block of fixed size: the compiler makes a few vector moves of
+// it, with no loop and no call.
+template <int N>
+void fillRowsOf(uchar *line, qsizetype stride, int rows, QRgb pixel)
+{
+    QRgb run[N];
+    std::fill_n(run, N, pixel);
+    for (int row = 0; row < rows; ++row, line += stride)
+        std::memcpy(line, run, sizeof run);
+}
+
+// `rows` rows of `count` pixels from `line`, one row every `stride` bytes. The display's lines
+// are 1 to 10 pixels wide and 74 to 92 rows long: a pixel-by-pixel loop of unknown length, and
+// asking the image for its bits on every row, cost several times the filling itself.
+void fillRows(uchar *line, qsizetype stride, int rows, int count, QRgb pixel)
+{
+    switch (count) {
+    case 1: fillRowsOf<1>(line, stride, rows, pixel); return;
+    case 2: fillRowsOf<2>(line, stride, rows, pixel); return;
+    case 3: fillRowsOf<3>(line, stride, rows, pixel); return;
+    case 4: fillRowsOf<4>(line, stride, rows, pixel); return;
+    case 5: fillRowsOf<5>(line, stride, rows, pixel); return;
+    case 6: fillRowsOf<6>(line, stride, rows, pixel); return;
+    case 7: fillRowsOf<7>(line, stride, rows, pixel); return;
+    case 8: fillRowsOf<8>(line, stride, rows, pixel); return;
+    case 9: fillRowsOf<9>(line, stride, rows, pixel); return;
+    case 10: fillRowsOf<10>(line, stride, rows, pixel); return;
+    default:
+        for (int row = 0; row < rows; ++row, line += stride)
+            std::fill_n(reinterpret_cast<QRgb *>(line), count, pixel);
+    }
+}
+
+struct DiscRow
+{
+    int from; // first and last column of the row, from the disc's left edge
+    int to;
+};
+
+// The rows of a filled disc n pixels across: a pixel belongs to it when its centre lies inside
+// the circle. Worked out once per width; every line of the display starts with such a dot.
+const std::vector<DiscRow> &discRows(int n)
+{
+    static std::vector<std::vector<DiscRow>> cache;
+    if (size_t(n) >= cache.size())
+        cache.resize(size_t(n) + 1);
+    std::vector<DiscRow> &rows = cache[size_t(n)];
+    if (rows.empty()) {
+        const double radius = n / 2.0;
+        for (int j = 0; j < n; ++j) {
+            const double dy = j + 0.5 - radius;
+            const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+            rows.push_back({int(std::ceil(radius - half - 0.5)),
+                            int(std::floor(radius + half - 0.5))});
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
 void Surface::fillRect(int left, int top, int right, int bottom, QRgb pixel)
 {
     left = std::max(left, 0);
@@ -70,11 +135,9 @@ void Surface::fillRect(int left, int top, int right, int bottom, QRgb pixel)
     bottom = std::min(bottom, m_canvas.height() - 1);
     if (left > right || top > bottom)
         return;
-    const int count = right - left + 1;
-    for (int row = top; row <= bottom; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(m_canvas.scanLine(row)) + left;
-        std::fill_n(line, count, pixel);
-    }
+    const qsizetype stride = m_canvas.bytesPerLine();
+    uchar *first = m_canvas.bits() + top * stride + left * qsizetype(sizeof(QRgb));
+    fillRows(first, stride, bottom - top + 1, right - left + 1, pixel);
 }
 
 void Surface::dot(QPoint centre, QRgb pixel)
@@ -86,14 +149,20 @@ void Surface::dot(QPoint centre, QRgb pixel)
         fillRect(left, top, left + n - 1, top + n - 1, pixel);
         return;
     }
-    // A filled disc n pixels across: a pixel belongs to it when its centre lies inside the circle.
-    const double radius = n / 2.0;
+    const int width = m_canvas.width();
+    const int height = m_canvas.height();
+    const qsizetype stride = m_canvas.bytesPerLine();
+    uchar *bits = m_canvas.bits(); // once per dot, not once per row
+    const std::vector<DiscRow> &disc = discRows(n);
     for (int j = 0; j < n; ++j) {
-        const double dy = j + 0.5 - radius;
-        const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-        const int from = int(std::ceil(radius - half - 0.5));
-        const int to = int(std::floor(radius + half - 0.5));
-        fillRect(left + from, top + j, left + to, top + j, pixel);
+        const int row = top + j;
+        if (row < 0 || row >= height)
+            continue;
+        const int from = std::max(0, left + disc[size_t(j)].from);
+        const int to = std::min(width - 1, left + disc[size_t(j)].to);
+        if (from <= to)
+            fillRows(bits + row * stride + from * qsizetype(sizeof(QRgb)), stride, 1,
+                     to - from + 1, pixel);
     }
 }
 
@@ -158,16 +227,18 @@ void Surface::Print(const QString &text)
     const QImage &mask = textMask(text);
     const QPoint origin = toPixel(float(m_current.x()), float(m_current.y()));
     const QRgb pixel = toQRgb(m_foreColor);
+    // Clipped once, not per pixel: the ruler prints eight numbers on every frame.
+    const int first = std::max(0, -origin.x());
+    const int last = std::min(mask.width(), m_canvas.width() - origin.x());
     for (int row = 0; row < mask.height(); ++row) {
         const int y = origin.y() + row;
         if (y < 0 || y >= m_canvas.height())
             continue;
         const uchar *coverage = mask.constScanLine(row);
-        auto *line = reinterpret_cast<QRgb *>(m_canvas.scanLine(y));
-        for (int column = 0; column < mask.width(); ++column) {
-            const int x = origin.x() + column;
-            if (coverage[column] > 127 && x >= 0 && x < m_canvas.width())
-                line[x] = pixel;
+        auto *line = reinterpret_cast<QRgb *>(m_canvas.scanLine(y)) + origin.x();
+        for (int column = first; column < last; ++column) {
+            if (coverage[column] > 127)
+                line[column] = pixel;
         }
     }
     notify();
