@@ -40,46 +40,6 @@ mixing_geometry="110 129 974 477"
 free_x=$((110 + 900))
 free_y=$((129 + 300))
 
-# What the close box of a window manager does: WM_DELETE_WINDOW to the window, through libX11.
-close_box() {
-    /usr/bin/python3 - "$1" <<'EOF'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):  # XEvent: 24 longs
-    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-window = int(sys.argv[1])
-event = Event()
-event.message.type = 33  # ClientMessage
-event.message.window = window
-event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.message.format = 32
-event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-event.message.data[1] = 0  # CurrentTime
-if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
-    sys.exit("XSendEvent failed")
-x.XFlush(display)
-x.XCloseDisplay(display)
-EOF
-}
 
 # The window's title as a window manager reads it (UTF-8).
 caption() {
@@ -132,7 +92,7 @@ e2e_click "$title_x" "$title_y"
 again=$(e2e_wait_window "Form1")
 e2e_check "the same colour-mixing window opens again" test "$again" = "$mixing"
 e2e_wait_window_gone "Спектры"
-close_box "$mixing" || e2e_fail "could not send the close message"
+e2e_close_box "$mixing" || e2e_fail "could not send the close message"
 e2e_wait_window "Спектры" >/dev/null
 e2e_wait_window_gone "Form1"
 sleep 0.3
@@ -140,7 +100,7 @@ e2e_check "the program still runs after the colour-mixing window's close box" e2
 e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
 
 # And the main window's close box still ends it.
-close_box "$main" || e2e_fail "could not send the close message"
+e2e_close_box "$main" || e2e_fail "could not send the close message"
 status=0
 for _ in $(seq 100); do
     e2e_program_running || break

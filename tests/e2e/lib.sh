@@ -313,6 +313,84 @@ e2e_mouse_up() {
     xdotool mouseup "${1:-1}" || e2e_fail "mouse release failed"
 }
 
+# e2e_close_box WINDOW_ID: what the close box of a window manager does, a WM_DELETE_WINDOW
+# message to the window (through libX11), so that the program closes it as it would on a desktop.
+e2e_close_box() {
+    /usr/bin/python3 - "$1" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):  # XEvent: 24 longs
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = window
+event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.format = 32
+event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.message.data[1] = 0  # CurrentTime
+if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    sys.exit("XSendEvent failed")
+x.XFlush(display)
+x.XCloseDisplay(display)
+EOF
+}
+
+# Places of the main window's controls. With no window manager the client area's top-left corner
+# is where the program puts it (1845, 1920 twips); the first Resize puts a control's Top at
+# ScaleHeight (8505 twips) minus its distance from the bottom.
+E2E_CLIENT_LEFT=123
+E2E_CLIENT_TOP=128
+E2E_SCALE_HEIGHT=8505
+
+# e2e_px TWIPS: pixels, 15 twips to a pixel, rounded half away from zero as the program does.
+e2e_px() { echo $((($1 * 2 + 15) / 30)); }
+
+# e2e_centre LEFT FROM_BOTTOM WIDTH HEIGHT (twips): "X Y" of a main-window control's centre on the
+# screen.
+e2e_centre() {
+    echo $((E2E_CLIENT_LEFT + $(e2e_px "$1") + $(e2e_px "$3") / 2)) \
+        $((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - $2))) + $(e2e_px "$4") / 2))
+}
+
+# The strip's drawing area on the screen (Left 100 twips, Top ScaleHeight - 6500, 2-pixel border).
+E2E_STRIP_LEFT=$((E2E_CLIENT_LEFT + $(e2e_px 100) + 2))
+E2E_STRIP_TOP=$((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - 6500))) + 2))
+
+# e2e_wait_exit TIMEOUT_MS: waits for the program to end and sets E2E_EXIT_STATUS and E2E_EXIT_MS
+# (the time it took); fails when it still runs after TIMEOUT_MS. Not in a subshell: only this
+# shell can wait for its child.
+e2e_wait_exit() {
+    local timeout=$1 start
+    start=$(date +%s%N)
+    while e2e_program_running; do
+        (($(date +%s%N) - start < timeout * 1000000)) || e2e_fail "still running after $timeout ms"
+        sleep 0.005
+    done
+    E2E_EXIT_MS=$((($(date +%s%N) - start) / 1000000))
+    E2E_EXIT_STATUS=0
+    wait "$E2E_PROGRAM_PID" || E2E_EXIT_STATUS=$?
+}
+
 # e2e_finish: ends the script, failing when any check failed; the screenshots are kept then.
 e2e_finish() {
     if ((E2E_FAILURES > 0)); then
