@@ -1,5 +1,7 @@
 #include "scrollbar.h"
 
+#include <QKeyEvent>
+
 namespace forms {
 
 ScrollBar::ScrollBar(QWidget *parent, int minimum, int maximum, int value)
@@ -8,8 +10,6 @@ ScrollBar::ScrollBar(QWidget *parent, int minimum, int maximum, int value)
     setRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(1);
-    // QScrollBar inverts its keys by default, so that Right would narrow the slit.
-    setInvertedControls(false);
     setValue(value);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -17,6 +17,26 @@ ScrollBar::ScrollBar(QWidget *parent, int minimum, int maximum, int value)
         if (m_onChange)
             m_onChange();
     });
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    // QScrollBar keeps its controls inverted so that the wheel scrolls the natural way, and that
+    // inversion also swaps the arrow keys: Right would narrow the slit. The arrows are mapped here.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepSub);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 } // namespace forms

@@ -16,6 +16,9 @@ public:
     int Value() const { return value(); }
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     std::function<void()> m_onChange;
 };

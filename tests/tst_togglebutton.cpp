@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,14 @@ struct Seen
     bool checked;
     bool storeReturned;
 };
+
+void turnWheel(QWidget &widget, int angle)
+{
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&widget, &wheel);
+}
 
 QPoint centreOf(const QScrollBar &bar, QStyle::SubControl part)
 {
@@ -233,6 +242,9 @@ void TestToggleButton::scrollBarChangeFollowsEveryChange_data()
     QTest::newRow("left arrow at minimum") << QStringLiteral("click left arrow") << 1 << 1;
     QTest::newRow("track right of the knob") << QStringLiteral("click track right") << 3 << 4;
     QTest::newRow("track left of the knob") << QStringLiteral("click track left") << 3 << 2;
+    // The wheel moves a horizontal bar the way scroll bars do: down (towards the user) is right.
+    QTest::newRow("wheel down") << QStringLiteral("wheel down") << 3 << 4;
+    QTest::newRow("wheel up") << QStringLiteral("wheel up") << 3 << 2;
 }
 
 void TestToggleButton::scrollBarChangeFollowsEveryChange()
@@ -265,6 +277,8 @@ void TestToggleButton::scrollBarChangeFollowsEveryChange()
         QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(*bar, QStyle::SC_ScrollBarAddPage));
     else if (action == QLatin1String("click track left"))
         QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(*bar, QStyle::SC_ScrollBarSubPage));
+    else if (action.startsWith(QLatin1String("wheel ")))
+        turnWheel(*bar, action == QLatin1String("wheel down") ? -120 : 120);
 
     QCOMPARE(bar->Value(), end);
     if (end == start)
