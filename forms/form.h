@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clickdetector.h"
 #include "colour.h"
 
 #include <QWidget>
@@ -37,7 +38,7 @@ protected:
 private:
     void raiseResize();
 
-    bool m_pressed = false;
+    ClickDetector m_click;
     std::function<void()> m_onResize;
     std::function<void()> m_onClick;
     std::function<bool()> m_onClose;

@@ -25,17 +25,12 @@ void ImageBox::paintEvent(QPaintEvent *)
 
 void ImageBox::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(event);
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click && m_onClick)
+    if (m_click.release(event, this) && m_onClick)
         m_onClick();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clickdetector.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch = false;
-    bool m_pressed = false;
+    ClickDetector m_click;
     std::function<void()> m_onClick;
 };
 

@@ -36,17 +36,12 @@ void Label::setForeColor(Colour colour)
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click && m_onClick)
+    if (m_click.release(event, this) && m_onClick)
         m_onClick();
 }
 

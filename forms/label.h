@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clickdetector.h"
 #include "colour.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
 private:
     Colour m_backColor = White;
     Colour m_foreColor = Black;
-    bool m_pressed = false;
+    ClickDetector m_click;
     std::function<void()> m_onClick;
 };
 
