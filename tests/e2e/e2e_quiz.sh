@@ -13,19 +13,6 @@ strip=$here/../../assets/strip.png
 python=/usr/bin/python3
 [ -x "$python" ] || e2e_fail "no $python (package python3)"
 
-# 15 twips to a pixel, rounded half away from zero like the program does.
-px() { echo $((($1 * 2 + 15) / 30)); }
-
-client_left=123
-client_top=128
-scale_height=8505 # twips
-
-# The centre of a control on the screen from its place after the first Resize (Left, distance of
-# its Top from ScaleHeight) and its size, all in twips.
-centre() {
-    echo $((client_left + $(px "$1") + $(px "$3") / 2)) \
-        $((client_top + $(px $((scale_height - $2))) + $(px "$4") / 2))
-}
 declare -A button=(
     [1]="300 8300 735 495" [2]="1300 8300 855 495" [3]="2300 8300 855 495"
     [4]="3300 8250 855 495" [5]="4300 8300 855 495" [6]="5300 8300 855 495"
@@ -39,15 +26,15 @@ check_button="13300 7500 1575 615"
 at() {
     local left from_bottom width height
     read -r left from_bottom width height <<<"$1"
-    centre "$left" "$from_bottom" "$width" "$height"
+    e2e_centre "$left" "$from_bottom" "$width" "$height"
 }
 click_control() {
     local x y
     read -r x y <<<"$(at "$1")"
     e2e_click "$x" "$y"
 }
-strip_left=$((client_left + $(px 100) + 2))
-strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
+strip_left=$E2E_STRIP_LEFT
+strip_top=$E2E_STRIP_TOP
 # Screen rows of the strip: deep in the black band (below the ruler's numbers, only emission lines
 # reach it) and in the colour band above the sampling level (absorption lines would cross it).
 low_row=$((strip_top + 178))

@@ -13,27 +13,14 @@ strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"
 command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
 
-# 15 twips to a pixel, rounded half away from zero like the program does.
-px() { echo $((($1 * 2 + 15) / 30)); }
-
-client_left=123
-client_top=128
-scale_height=8505 # twips
-
-# The centre of a control on the screen from its place after the first Resize (Left, distance of
-# its Top from ScaleHeight) and its size, all in twips.
-centre() {
-    echo $((client_left + $(px "$1") + $(px "$3") / 2)) \
-        $((client_top + $(px $((scale_height - $2))) + $(px "$4") / 2))
-}
-read -r h_x h_y <<<"$(centre 300 8300 735 495)"          # Check1 "H"
-read -r start_x start_y <<<"$(centre 6700 7500 1935 615)" # Command3 "Пуск"
-read -r title_x title_y <<<"$(centre 11700 2400 2895 1455)" # Label5
-strip_left=$((client_left + $(px 100) + 2))
-strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
+read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"          # Check1 "H"
+read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)" # Command3 "Пуск"
+read -r title_x title_y <<<"$(e2e_centre 11700 2400 2895 1455)" # Label5
+strip_left=$E2E_STRIP_LEFT
+strip_top=$E2E_STRIP_TOP
 # An empty corner of Label1 (Left 100, Top ScaleHeight - 2600, 11295 x 2415 twips).
-label1_x=$((client_left + $(px 100) + 700))
-label1_y=$((client_top + $(px $((scale_height - 2600))) + 140))
+label1_x=$((E2E_CLIENT_LEFT + $(e2e_px 100) + 700))
+label1_y=$((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - 2600))) + 140))
 
 # The colour-mixing window's client area: Left 1650, Top 1935, 14610 x 7155 twips.
 mixing_geometry="110 129 974 477"
