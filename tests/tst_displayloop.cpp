@@ -25,10 +25,12 @@
 #include <QObject>
 #include <QPixmap>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -148,6 +150,7 @@ private slots:
     void screenOnlyEverShowsCompleteFrames();
 
     void qtWaiterWaitsDispatchesAndSleeps();
+    void systemClockGivesLocalSecondsSinceMidnight();
     void runningDisplayShowsCompleteFramesInRealTime();
 };
 
@@ -183,12 +186,21 @@ void TestDisplayLoop::noButtonDrawsOnlyTheRulerAndErasesIt()
     TestWindow w;
     const QImage rulerOnly = frameOf(w, {});
     std::vector<bool> asExpected;
-    // A dot drawn during the first wait, as a handler could: the frame's erase removes it.
+    // Dots drawn during waits, as a handler could draw them: each frame's erase removes them,
+    // also when nothing else changed from one frame to the next.
+    auto drawDot = [&](float nm) {
+        w.strip().setDrawWidth(5);
+        w.strip().PSet(nm, 150, forms::White);
+        w.strip().setDrawWidth(1);
+    };
     w.waiter.plan([&] {
         asExpected.push_back(w.strip().canvas() == rulerOnly);
-        w.strip().setDrawWidth(5);
-        w.strip().PSet(500, 150, forms::White);
-        w.strip().setDrawWidth(1);
+        drawDot(500);
+    });
+    w.waiter.plan([&] { asExpected.push_back(w.strip().canvas() == rulerOnly); });
+    w.waiter.plan([&] {
+        asExpected.push_back(w.strip().canvas() == rulerOnly);
+        drawDot(600);
     });
     w.waiter.plan([&] { asExpected.push_back(w.strip().canvas() == rulerOnly); });
     w.waiter.plan([&] {
@@ -197,8 +209,8 @@ void TestDisplayLoop::noButtonDrawsOnlyTheRulerAndErasesIt()
         w.state().running = false;
     });
     w.ui().Command3->click();
-    QCOMPARE(asExpected, (std::vector<bool>{true, true, true}));
-    QCOMPARE(w.waiter.waits(), 3);
+    QCOMPARE(asExpected, (std::vector<bool>{true, true, true, true, true}));
+    QCOMPARE(w.waiter.waits(), 5);
     QCOMPARE(w.strip().canvas(), picture());
 }
 
@@ -530,6 +542,19 @@ void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
     QVERIFY2(cpu < 0.5 * wall, qPrintable(QStringLiteral("%1 s of %2 s").arg(cpu).arg(wall)));
 }
 
+void TestDisplayLoop::systemClockGivesLocalSecondsSinceMidnight()
+{
+    const forms::SystemClock clock;
+    for (int i = 0; i < 3; ++i) {
+        const double expected = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        const double timer = clock.Timer();
+        double difference = std::abs(timer - expected);
+        difference = std::min(difference, 86400 - difference); // just across midnight
+        QVERIFY2(difference < 0.5, qPrintable(QStringLiteral("%1 %2").arg(timer).arg(expected)));
+        QVERIFY(timer >= 0 && timer < 86400);
+    }
+}
+
 void TestDisplayLoop::runningDisplayShowsCompleteFramesInRealTime()
 {
     // The real window with the real waiter: grabs of the strip (its paint, as the screen gets
@@ -542,21 +567,30 @@ void TestDisplayLoop::runningDisplayShowsCompleteFramesInRealTime()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    forms::Surface reference(pictures::strip());
-    reference.Scale(378, -200, 770, 200);
-    reference.setFont(sp.strip().font());
-    reference.setForeColor(sp.strip().ForeColor());
-    SpectroscopeState state;
-    state.slitWidth = 3;
-    for (const LineSet &set : lineCatalogue()) {
-        loadLineSet(state, set);
-        Показ1(reference, state);
-    }
-    Шкала(reference);
-    const QImage complete = reference.canvas().copy();
+    // The complete frames of this display: all eleven sets, or all but xenon, which a timer
+    // releases and presses again every 20 ms.
+    auto completeFrame = [&](bool xenon) {
+        forms::Surface reference(pictures::strip());
+        reference.Scale(378, -200, 770, 200);
+        reference.setFont(sp.strip().font());
+        reference.setForeColor(sp.strip().ForeColor());
+        SpectroscopeState state;
+        state.slitWidth = 3;
+        for (const LineSet &set : lineCatalogue()) {
+            if (set.button == 11 && !xenon)
+                continue;
+            loadLineSet(state, set);
+            Показ1(reference, state);
+        }
+        Шкала(reference);
+        return reference.canvas().copy();
+    };
+    const QImage all = completeFrame(true);
+    const QImage withoutXenon = completeFrame(false);
 
     int samples = 0;
     int incomplete = 0;
+    int withXenonSeen = 0;
     QTimer sampler;
     sampler.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sampler, &QTimer::timeout, &form, [&] {
@@ -564,19 +598,31 @@ void TestDisplayLoop::runningDisplayShowsCompleteFramesInRealTime()
             QImage::Format_RGB32);
         const QImage inside = grabbed.copy(QRect(QPoint(forms::PictureBox::Border,
                                                         forms::PictureBox::Border),
-                                                 complete.size()));
+                                                 all.size()));
         ++samples;
-        incomplete += inside != complete;
+        withXenonSeen += inside == all;
+        incomplete += inside != all && inside != withoutXenon;
     });
+    QTimer toggler;
+    QObject::connect(&toggler, &QTimer::timeout, &form, [&] { sp.ui.Check[11]->click(); });
     // The first sample comes after the first frame has been painted and its wait has begun.
-    QTimer::singleShot(0, &form, [&] { sampler.start(3); });
-    QTimer::singleShot(300, &form, [&] { sp.ui.Command3->click(); });
+    QTimer::singleShot(0, &form, [&] {
+        sampler.start(3);
+        toggler.start(20);
+    });
+    QTimer::singleShot(300, &form, [&] {
+        toggler.stop();
+        if (sp.ui.Check[11]->Value() == 0)
+            sp.ui.Check[11]->click();
+    });
+    QTimer::singleShot(330, &form, [&] { sp.ui.Command3->click(); });
     sp.ui.Command3->click(); // returns when the stop above has ended the display
     sampler.stop();
     qInfo("%d grabs during the display, %d incomplete", samples, incomplete);
     QVERIFY(samples >= 20);
     QCOMPARE(incomplete, 0);
-    QVERIFY(sp.strip().canvas() == complete);
+    QVERIFY(withXenonSeen > 0 && withXenonSeen < samples);
+    QVERIFY(sp.strip().canvas() == all);
 }
 
 QTEST_MAIN(TestDisplayLoop)
