@@ -1,7 +1,7 @@
 #include "seams.h"
 
+#include <QDateTime>
 #include <QEventLoop>
-#include <QTime>
 #include <QTimer>
 
 #include <cstring>
@@ -19,7 +19,18 @@ void QtFrameWaiter::wait(std::chrono::microseconds atLeast)
 
 float SystemClock::Timer() const
 {
-    return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    // Local time from the C library looks at the time-zone file on every call, a file-system
+    // call on every frame of a display. The offset from UTC changes twice a year at most, so it
+    // is taken again only once a minute (or when the clock was set back).
+    constexpr qint64 MsPerDay = 86400000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!m_offsetKnown || now < m_offsetTaken || now - m_offsetTaken > 60000) {
+        m_offsetMs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
+        m_offsetTaken = now;
+        m_offsetKnown = true;
+    }
+    const qint64 ofDay = ((now + m_offsetMs) % MsPerDay + MsPerDay) % MsPerDay;
+    return float(ofDay) / 1000.0f;
 }
 
 void MersenneRandom::Randomize(double seed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -47,6 +49,11 @@ class SystemClock final : public Clock
 {
 public:
     float Timer() const override;
+
+private:
+    mutable bool m_offsetKnown = false;
+    mutable qint64 m_offsetMs = 0;    // local time minus UTC
+    mutable qint64 m_offsetTaken = 0; // ms since the epoch
 };
 
 class MersenneRandom final : public RandomSource
