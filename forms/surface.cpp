@@ -21,6 +21,8 @@ Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
     painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
     painter.end();
     m_canvas = m_picture.copy();
+    m_columns = m_canvas.width();
+    m_rows = m_canvas.height();
     // Until the owner sets a frame, positions are twips from the top-left corner.
     m_width = float(drawingArea.width() * TwipsPerPixel);
     m_height = float(drawingArea.height() * TwipsPerPixel);
@@ -53,8 +55,8 @@ void Surface::setFont(const QFont &font)
 
 QPoint Surface::toPixel(float x, float y) const
 {
-    const double column = (double(x) - m_left) * m_canvas.width() / m_width;
-    const double row = (double(y) - m_top) * m_canvas.height() / m_height;
+    const double column = (double(x) - m_left) * m_columns / m_width;
+    const double row = (double(y) - m_top) * m_rows / m_height;
     return QPoint(int(std::floor(column)), int(std::floor(row)));
 }
 
@@ -131,8 +133,8 @@ void Surface::fillRect(int left, int top, int right, int bottom, QRgb pixel)
 {
     left = std::max(left, 0);
     top = std::max(top, 0);
-    right = std::min(right, m_canvas.width() - 1);
-    bottom = std::min(bottom, m_canvas.height() - 1);
+    right = std::min(right, m_columns - 1);
+    bottom = std::min(bottom, m_rows - 1);
     if (left > right || top > bottom)
         return;
     const qsizetype stride = m_canvas.bytesPerLine();
@@ -149,8 +151,8 @@ void Surface::dot(QPoint centre, QRgb pixel)
         fillRect(left, top, left + n - 1, top + n - 1, pixel);
         return;
     }
-    const int width = m_canvas.width();
-    const int height = m_canvas.height();
+    const int width = m_columns;
+    const int height = m_rows;
     const qsizetype stride = m_canvas.bytesPerLine();
     uchar *bits = m_canvas.bits(); // once per dot, not once per row
     const std::vector<DiscRow> &disc = discRows(n);
@@ -199,13 +201,13 @@ void Surface::Line(float dx, float dy, Colour colour)
 Colour Surface::Point(float x, float y) const
 {
     const QPoint p = toPixel(x, y);
-    if (p.x() < 0 || p.y() < 0 || p.x() >= m_canvas.width() || p.y() >= m_canvas.height())
+    if (p.x() < 0 || p.y() < 0 || p.x() >= m_columns || p.y() >= m_rows)
         return NoColour;
     const auto *line = reinterpret_cast<const QRgb *>(m_canvas.constScanLine(p.y()));
     return fromQRgb(line[p.x()]);
 }
 
-const QImage &Surface::textMask(const QString &text)
+const std::vector<Surface::TextRun> &Surface::textMask(const QString &text)
 {
     auto found = m_textMasks.constFind(text);
     if (found != m_textMasks.constEnd())
@@ -219,27 +221,39 @@ const QImage &Surface::textMask(const QString &text)
     painter.setPen(Qt::black);
     painter.drawText(0, metrics.ascent(), text);
     painter.end();
-    return *m_textMasks.insert(text, mask);
+    // Kept as runs, so that printing writes the glyphs' pixels and looks at no others: the
+    // ruler prints eight numbers on every frame.
+    std::vector<TextRun> runs;
+    for (int row = 0; row < mask.height(); ++row) {
+        const uchar *coverage = mask.constScanLine(row);
+        for (int column = 0; column < mask.width();) {
+            if (coverage[column] <= 127) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < mask.width() && coverage[column] > 127)
+                ++column;
+            runs.push_back({row, from, column - from});
+        }
+    }
+    return *m_textMasks.insert(text, std::move(runs));
 }
 
 void Surface::Print(const QString &text)
 {
-    const QImage &mask = textMask(text);
+    const std::vector<TextRun> &runs = textMask(text);
     const QPoint origin = toPixel(float(m_current.x()), float(m_current.y()));
     const QRgb pixel = toQRgb(m_foreColor);
-    // Clipped once, not per pixel: the ruler prints eight numbers on every frame.
-    const int first = std::max(0, -origin.x());
-    const int last = std::min(mask.width(), m_canvas.width() - origin.x());
-    for (int row = 0; row < mask.height(); ++row) {
-        const int y = origin.y() + row;
-        if (y < 0 || y >= m_canvas.height())
+    const qsizetype stride = m_canvas.bytesPerLine();
+    uchar *bits = m_canvas.bits();
+    for (const TextRun &run : runs) {
+        const int y = origin.y() + run.row;
+        const int from = std::max(0, origin.x() + run.from);
+        const int to = std::min(m_columns, origin.x() + run.from + run.count); // exclusive
+        if (y < 0 || y >= m_rows || from >= to)
             continue;
-        const uchar *coverage = mask.constScanLine(row);
-        auto *line = reinterpret_cast<QRgb *>(m_canvas.scanLine(y)) + origin.x();
-        for (int column = first; column < last; ++column) {
-            if (coverage[column] > 127)
-                line[column] = pixel;
-        }
+        fillRows(bits + y * stride + from * qsizetype(sizeof(QRgb)), stride, 1, to - from, pixel);
     }
     notify();
 }

@@ -9,6 +9,7 @@
 #include <QSize>
 
 #include <functional>
+#include <vector>
 
 namespace forms {
 
@@ -57,7 +58,14 @@ public:
 private:
     void fillRect(int left, int top, int right, int bottom, QRgb pixel); // inclusive, clipped
     void dot(QPoint centre, QRgb pixel);
-    const QImage &textMask(const QString &text);
+    // A text's glyphs as runs of covered pixels, row by row from the text's top-left corner.
+    struct TextRun
+    {
+        int row;
+        int from;
+        int count;
+    };
+    const std::vector<TextRun> &textMask(const QString &text);
     void notify()
     {
         if (m_changed)
@@ -66,6 +74,8 @@ private:
 
     QImage m_picture; // the drawing area as Cls leaves it
     QImage m_canvas;
+    int m_columns = 0; // the canvas's size, which never changes: read on every drawing call
+    int m_rows = 0;
     float m_left = 0;
     float m_top = 0;
     float m_width = 1;
@@ -74,7 +84,7 @@ private:
     Colour m_foreColor = Black;
     QFont m_font;
     QPointF m_current;
-    QHash<QString, QImage> m_textMasks; // rendered once per text and font
+    QHash<QString, std::vector<TextRun>> m_textMasks; // rendered once per text and font
     std::function<void()> m_changed;
 };
 
