@@ -21,6 +21,8 @@ e2e_start_xvfb
 # accessibility bridge, and that helper's files and sockets are not the program's.
 e2e_start_session_bus
 trace=$E2E_TMP/trace
+# LeakSanitizer cannot run under ptrace; leaks are the other tests' business.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 e2e_start_program "$strace" -f -qq -e trace=%file,%network,execve -o "$trace" "$program"
 main=$(e2e_wait_window "Спектры")
 e2e_wait_still
