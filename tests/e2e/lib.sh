@@ -75,8 +75,10 @@ e2e_start_xvfb() {
     E2E_SCREEN_WIDTH=${size%x*}
     E2E_SCREEN_HEIGHT=${size#*x}
     # -displayfd: Xvfb takes the first free display and writes its number once it accepts
-    # clients, so parallel checks never collide on a fixed number.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -br 3>"$E2E_TMP/display" \
+    # clients, so parallel checks never collide on a fixed number. -noreset: an X server resets
+    # when its last client leaves, and refuses clients meanwhile; the check below is such a
+    # client, and the program would now and then come in during that reset and fail to start.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -br 3>"$E2E_TMP/display" \
         >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     E2E_PIDS+=("$E2E_XVFB_PID")
