@@ -18,17 +18,8 @@ seconds=${2:-10}
 screenshots=${3:-20}
 target_percent=5
 
-# 15 twips to a pixel, rounded half away from zero like the program does.
-px() { echo $((($1 * 2 + 15) / 30)); }
-client_left=123
-client_top=128
-scale_height=8505 # twips
-centre() {
-    echo $((client_left + $(px "$1") + $(px "$3") / 2)) \
-        $((client_top + $(px $((scale_height - $2))) + $(px "$4") / 2))
-}
-strip_left=$((client_left + $(px 100) + 2))
-strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
+strip_left=$E2E_STRIP_LEFT
+strip_top=$E2E_STRIP_TOP
 
 e2e_start_xvfb
 e2e_start_program "$program"
@@ -41,16 +32,16 @@ for button in "300 8300 735" "1300 8300 855" "2300 8300 855" "3300 8250 855" "43
     "5300 8300 855" "6300 8250 855" "7300 8250 855" "8300 8250 855" "9300 8300 855" \
     "11300 8300 2175"; do
     read -r left top width <<<"$button"
-    read -r x y <<<"$(centre "$left" "$top" "$width" 495)"
+    read -r x y <<<"$(e2e_centre "$left" "$top" "$width" 495)"
     e2e_click "$x" "$y"
 done
 # HScroll1 (Left 3400, 2775 x 615 twips): its right arrow, until the slit is 10.
-read -r _ bar_y <<<"$(centre 3400 7500 2775 615)"
-bar_right=$((client_left + $(px 3400) + $(px 2775) - 6))
+read -r _ bar_y <<<"$(e2e_centre 3400 7500 2775 615)"
+bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
 for _ in 1 2 3 4 5 6 7 8; do
     e2e_click "$bar_right" "$bar_y"
 done
-read -r start_x start_y <<<"$(centre 6700 7500 1935 615)"
+read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"
 e2e_click "$start_x" "$start_y"
 
 # The display draws: hydrogen's 656 nm line (column 535) shows down the lower band. (Many other

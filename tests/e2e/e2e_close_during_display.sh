@@ -12,66 +12,13 @@ strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"
 command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
 
-# 15 twips to a pixel, rounded half away from zero like the program does.
-px() { echo $((($1 * 2 + 15) / 30)); }
+read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"            # Check1 "H"
+read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"   # Command3 "Пуск"
+read -r quiz_x quiz_y <<<"$(e2e_centre 11300 7500 1815 615)"    # Command1 "Смесь газов"
+read -r check_x check_y <<<"$(e2e_centre 13300 7500 1575 615)"  # Command4, shown by the quiz
+strip_left=$E2E_STRIP_LEFT
+strip_top=$E2E_STRIP_TOP
 
-client_left=123
-client_top=128
-scale_height=8505 # twips
-
-# The centre of a control on the screen from its place after the first Resize (Left, distance of
-# its Top from ScaleHeight) and its size, all in twips.
-centre() {
-    echo $((client_left + $(px "$1") + $(px "$3") / 2)) \
-        $((client_top + $(px $((scale_height - $2))) + $(px "$4") / 2))
-}
-read -r h_x h_y <<<"$(centre 300 8300 735 495)"            # Check1 "H"
-read -r start_x start_y <<<"$(centre 6700 7500 1935 615)"   # Command3 "Пуск"
-read -r quiz_x quiz_y <<<"$(centre 11300 7500 1815 615)"    # Command1 "Смесь газов"
-read -r check_x check_y <<<"$(centre 13300 7500 1575 615)"  # Command4, shown by the quiz
-strip_left=$((client_left + $(px 100) + 2))
-strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
-
-# What the close box of a window manager does: WM_DELETE_WINDOW to the window, through libX11.
-close_box() {
-    /usr/bin/python3 - "$1" <<'EOF'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):  # XEvent: 24 longs
-    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-window = int(sys.argv[1])
-event = Event()
-event.message.type = 33  # ClientMessage
-event.message.window = window
-event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.message.format = 32
-event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-event.message.data[1] = 0  # CurrentTime
-if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
-    sys.exit("XSendEvent failed")
-x.XFlush(display)
-x.XCloseDisplay(display)
-EOF
-}
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -110,7 +57,7 @@ close_while_running() {
 
     local started ended status=0
     started=$(now_ms)
-    close_box "$window" || e2e_fail "$what: could not send the close message"
+    e2e_close_box "$window" || e2e_fail "$what: could not send the close message"
     while e2e_program_running && (($(now_ms) - started < 2000)); do
         sleep 0.01
     done
