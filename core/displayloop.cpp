@@ -21,17 +21,15 @@ namespace {
 
 constexpr std::chrono::microseconds FrameWait{5000}; // per unit of delayFactor
 
-// What a frame's painting depends on besides the strip's picture.
+// What a frame's painting depends on besides what the strip shows (and the quiz, never skipped).
 struct FrameInputs
 {
     std::array<int, 12> values{}; // Check1..Check11
     std::int16_t slitWidth = 0;
-    forms::Colour foreColor = 0;
 
     bool operator==(const FrameInputs &other) const
     {
-        return values == other.values && slitWidth == other.slitWidth
-            && foreColor == other.foreColor;
+        return values == other.values && slitWidth == other.slitWidth;
     }
 };
 
@@ -58,7 +56,6 @@ FrameInputs currentInputs(const Spectroscope &sp)
     for (int i = 1; i <= 11; ++i)
         in.values[size_t(i)] = sp.ui.Check[size_t(i)]->Value();
     in.slitWidth = sp.state.slitWidth;
-    in.foreColor = sp.strip().ForeColor();
     return in;
 }
 
@@ -74,7 +71,7 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
         memo.erasePending = false;
         erased = true;
         unchanged = !s.quizMode && memo.paintedFresh && inputs == memo.inputs
-            && strip.canvas().cacheKey() == memo.canvasKey && strip.DrawWidth() == 1;
+            && strip.canvas().cacheKey() == memo.canvasKey;
         if (!unchanged)
             стирание(sp);
     }

@@ -50,7 +50,7 @@ void Surface::setFont(const QFont &font)
 {
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias); // glyphs are set in ForeColor, never blended
-    m_textMasks.clear();
+    m_textRuns.clear();
 }
 
 QPoint Surface::toPixel(float x, float y) const
@@ -207,10 +207,10 @@ Colour Surface::Point(float x, float y) const
     return fromQRgb(line[p.x()]);
 }
 
-const std::vector<Surface::TextRun> &Surface::textMask(const QString &text)
+const std::vector<Surface::TextRun> &Surface::textRuns(const QString &text)
 {
-    auto found = m_textMasks.constFind(text);
-    if (found != m_textMasks.constEnd())
+    auto found = m_textRuns.constFind(text);
+    if (found != m_textRuns.constEnd())
         return *found;
     const QFontMetrics metrics(m_font);
     QImage mask(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()),
@@ -237,12 +237,12 @@ const std::vector<Surface::TextRun> &Surface::textMask(const QString &text)
             runs.push_back({row, from, column - from});
         }
     }
-    return *m_textMasks.insert(text, std::move(runs));
+    return *m_textRuns.insert(text, std::move(runs));
 }
 
 void Surface::Print(const QString &text)
 {
-    const std::vector<TextRun> &runs = textMask(text);
+    const std::vector<TextRun> &runs = textRuns(text);
     const QPoint origin = toPixel(float(m_current.x()), float(m_current.y()));
     const QRgb pixel = toQRgb(m_foreColor);
     const qsizetype stride = m_canvas.bytesPerLine();

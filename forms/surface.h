@@ -65,7 +65,7 @@ private:
         int from;
         int count;
     };
-    const std::vector<TextRun> &textMask(const QString &text);
+    const std::vector<TextRun> &textRuns(const QString &text);
     void notify()
     {
         if (m_changed)
@@ -84,7 +84,7 @@ private:
     Colour m_foreColor = Black;
     QFont m_font;
     QPointF m_current;
-    QHash<QString, std::vector<TextRun>> m_textMasks; // rendered once per text and font
+    QHash<QString, std::vector<TextRun>> m_textRuns; // rendered once per text and font
     std::function<void()> m_changed;
 };
 
