@@ -7,7 +7,7 @@ namespace pictures {
 
 void init(); // registers the embedded resources; call once before the first picture
 
-QImage strip();     // 755 x 183: the continuous spectrum above a black band
+QImage strip(); // 755 x 183: the continuous spectrum above a black band
 QImage icon32();
 QImage icon16();
 QImage portrait1(); // 115 x 140

@@ -82,7 +82,8 @@ void BenchFrame::worstFramePainting()
     // The strip is erased first so that every pass samples the same colours; the cost of
     // drawing does not depend on what is under it.
     m_form->spectroscope().strip().Cls();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         paintFrame();
     }
 }
@@ -90,7 +91,8 @@ void BenchFrame::worstFramePainting()
 void BenchFrame::linesOnly()
 {
     Spectroscope &sp = m_form->spectroscope();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         for (const LineSet &set : lineCatalogue()) {
             loadLineSet(sp.state, set);
             Показ1(sp.strip(), sp.state);
@@ -101,7 +103,8 @@ void BenchFrame::linesOnly()
 void BenchFrame::rulerOnly()
 {
     forms::Surface &strip = m_form->spectroscope().strip();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         Шкала(strip);
     }
 }
@@ -109,7 +112,8 @@ void BenchFrame::rulerOnly()
 void BenchFrame::erase()
 {
     Spectroscope &sp = m_form->spectroscope();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         стирание(sp);
     }
 }
@@ -117,7 +121,8 @@ void BenchFrame::erase()
 void BenchFrame::wholeFrameWithErase()
 {
     Spectroscope &sp = m_form->spectroscope();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         paintFrame();
         стирание(sp);
     }
@@ -130,7 +135,8 @@ void BenchFrame::viewCheckOfChangedCanvas()
     Spectroscope &sp = m_form->spectroscope();
     paintFrame();
     QCoreApplication::processEvents();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         стирание(sp);
         paintFrame();
         QCoreApplication::processEvents();

@@ -141,13 +141,13 @@ void Form12::Picture1_MouseDown(int button, int, float x, float y)
         const bool white = inWhiteTextRange(x);
         Label1->setForeColor(white ? forms::White : forms::Black);
         Label1->setCaption(NumberText(std::int32_t(s.firstColour))
-                           + (white ? QStringLiteral(" -1-й        длина волны ")
-                                    : QStringLiteral(" -1-й         длина волны "))
-                           + wavelength);
+            + (white ? QStringLiteral(" -1-й        длина волны ")
+                     : QStringLiteral(" -1-й         длина волны "))
+            + wavelength);
     } else {
         Label2->setForeColor(inWhiteTextRange(x) ? forms::White : forms::Black);
         Label2->setCaption(NumberText(std::int32_t(s.secondColour))
-                           + QStringLiteral(" -2-й         длина волны ") + wavelength);
+            + QStringLiteral(" -2-й         длина волны ") + wavelength);
     }
     s.mixValue = sum / 255;
     Label3->setCaption(QStringLiteral("Смесь ") + NumberText(std::floor(s.mixValue)));

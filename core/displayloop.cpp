@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr std::chrono::microseconds FrameWait{5000}; // per unit of delayFactor
+constexpr std::chrono::microseconds FrameWait {5000}; // per unit of delayFactor
 
 // What a frame's painting depends on besides what the strip shows (and the quiz, never skipped).
 struct FrameInputs
 {
-    std::array<int, 12> values{}; // Check1..Check11
+    std::array<int, 12> values {}; // Check1..Check11
     std::int16_t slitWidth = 0;
 
     bool operator==(const FrameInputs &other) const
@@ -47,7 +47,7 @@ struct FrameMemo
     // whatever the strip shows, a kept frame for instance: no later frame is like it.)
     bool paintedFresh = false;
     FrameInputs inputs;
-    qint64 canvasKey = 0;    // QImage::cacheKey changes whenever the canvas is written
+    qint64 canvasKey = 0; // QImage::cacheKey changes whenever the canvas is written
 };
 
 FrameInputs currentInputs(const Spectroscope &sp)

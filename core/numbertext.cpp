@@ -39,7 +39,19 @@ QString floatingText(double value, int significantDigits)
 
 } // namespace
 
-QString NumberText(std::int16_t value) { return integerText(value); }
-QString NumberText(std::int32_t value) { return integerText(value); }
-QString NumberText(float value) { return floatingText(double(value), 7); }
-QString NumberText(double value) { return floatingText(value, 15); }
+QString NumberText(std::int16_t value)
+{
+    return integerText(value);
+}
+QString NumberText(std::int32_t value)
+{
+    return integerText(value);
+}
+QString NumberText(float value)
+{
+    return floatingText(double(value), 7);
+}
+QString NumberText(double value)
+{
+    return floatingText(value, 15);
+}

@@ -23,7 +23,7 @@ class ToggleButton;
 struct MainControls
 {
     forms::Form *Form5 = nullptr;
-    std::array<forms::ToggleButton *, 12> Check{}; // Check[1] .. Check[11]; Check[0] unused
+    std::array<forms::ToggleButton *, 12> Check {}; // Check[1] .. Check[11]; Check[0] unused
     forms::CommandButton *Command1 = nullptr;
     forms::CommandButton *Command2 = nullptr;
     forms::CommandButton *Command3 = nullptr;

@@ -12,17 +12,17 @@
 struct SpectroscopeState
 {
     // Run control
-    bool running = false;   // the display loop begins another frame while this is true
-    bool displayOn = false; // a display is on ("Стоп" showing, or a quiz)
-    bool quizMode = false;  // frames release every element button and are never erased
+    bool running = false;         // the display loop begins another frame while this is true
+    bool displayOn = false;       // a display is on ("Стоп" showing, or a quiz)
+    bool quizMode = false;        // frames release every element button and are never erased
     std::int16_t delayFactor = 0; // each frame waits delayFactor x 5 ms
     float frameStart = 0;         // seconds since midnight when the current frame's wait began
 
     // Strip drawing
     std::int16_t slitWidth = 0; // tenths of a millimetre, and the pen width in pixels, 1..10
     std::int16_t lineCount = 0; // lines of the set loaded last
-    std::array<std::int16_t, 1001> lineWavelength{}; // nm, slots 1..1000; slot 0 unused
-    std::array<forms::Colour, 51> lineColour{};      // sampled colours, slots 1..50
+    std::array<std::int16_t, 1001> lineWavelength {}; // nm, slots 1..1000; slot 0 unused
+    std::array<forms::Colour, 51> lineColour {};      // sampled colours, slots 1..50
 
     // Strip probe
     float probeWavelength = 0; // nm, whole, of the last press on the strip

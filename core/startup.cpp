@@ -3,19 +3,19 @@
 #include "numbertext.h"
 #include "spectroscope.h"
 
+#include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/scrollbar.h"
 #include "forms/seams.h"
-#include "forms/commandbutton.h"
 
-const char *const HintColoursText =
-    "Выберите цвет линий, которые Вы видите в спектре излучения газа.";
-const char *const HintStartText =
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
-    "Нажмите 'Очистка'";
+const char *const HintColoursText
+    = "Выберите цвет линий, которые Вы видите в спектре излучения газа.";
+const char *const HintStartText
+    = " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
+      "Нажмите 'Очистка'";
 
 forms::Surface &Spectroscope::strip() const
 {
@@ -26,7 +26,7 @@ void updateSlitLabel(Spectroscope &sp)
 {
     sp.state.slitWidth = std::int16_t(sp.ui.HScroll1->Value());
     sp.ui.Label2->setCaption(QStringLiteral("Ширина щели каллиматора ")
-                             + NumberText(double(sp.state.slitWidth) / 10) + QStringLiteral(" мм"));
+        + NumberText(double(sp.state.slitWidth) / 10) + QStringLiteral(" мм"));
 }
 
 void Form5_Load(Spectroscope &sp)

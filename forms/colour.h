@@ -19,13 +19,34 @@ constexpr Colour rgb(int red, int green, int blue)
 {
     return Colour(red | (green << 8) | (blue << 16));
 }
-constexpr int redOf(Colour c) { return c & 0xFF; }
-constexpr int greenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int blueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr int redOf(Colour c)
+{
+    return c & 0xFF;
+}
+constexpr int greenOf(Colour c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int blueOf(Colour c)
+{
+    return (c >> 16) & 0xFF;
+}
 
-inline QRgb toQRgb(Colour c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
-inline QColor toQColor(Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
-inline Colour fromQRgb(QRgb p) { return rgb(qRed(p), qGreen(p), qBlue(p)); }
-inline Colour fromQColor(const QColor &c) { return rgb(c.red(), c.green(), c.blue()); }
+inline QRgb toQRgb(Colour c)
+{
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
+}
+inline QColor toQColor(Colour c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+inline Colour fromQRgb(QRgb p)
+{
+    return rgb(qRed(p), qGreen(p), qBlue(p));
+}
+inline Colour fromQColor(const QColor &c)
+{
+    return rgb(c.red(), c.green(), c.blue());
+}
 
 } // namespace forms

@@ -12,8 +12,8 @@ const QString Family = QStringLiteral("MS Sans Serif");
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(Family, {QStringLiteral("Liberation Sans"),
-                                        QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        Family, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont sansSerif(double points, bool bold)

@@ -31,8 +31,8 @@ float Form::ScaleHeight() const
 
 void Form::placeClientTwips(float left, float top, float width, float height)
 {
-    setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                twipsToPixels(height));
+    setGeometry(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void Form::raiseResize()

@@ -34,8 +34,7 @@ void drawSunkenBorder(QPainter &painter, const QRect &outer)
 }
 } // namespace
 
-PictureBox::PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea,
-                       Colour background)
+PictureBox::PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea, Colour background)
     : QWidget(parent)
     , m_surface(std::make_unique<Surface>(picture, drawingArea, background))
     , m_backColor(background)
@@ -117,7 +116,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     // The centre of the pressed pixel, so that the user position maps back to the same pixel.
     const QPointF user = m_surface->toUser(QPointF(pixel) + QPointF(0.5, 0.5));
     m_onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(user.x()),
-                  float(user.y()));
+        float(user.y()));
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent *event)

@@ -37,7 +37,7 @@ void MersenneRandom::Randomize(double seed)
 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &seed, sizeof bits);
-    std::seed_seq sequence{std::uint32_t(bits), std::uint32_t(bits >> 32)};
+    std::seed_seq sequence {std::uint32_t(bits), std::uint32_t(bits >> 32)};
     m_engine.seed(sequence);
 }
 

@@ -63,15 +63,14 @@ QPoint Surface::toPixel(float x, float y) const
 QPointF Surface::toUser(QPointF pixel) const
 {
     return QPointF(m_left + pixel.x() * m_width / m_canvas.width(),
-                   m_top + pixel.y() * m_height / m_canvas.height());
+        m_top + pixel.y() * m_height / m_canvas.height());
 }
 
 namespace {
 
 // A run of N pixels copied as one block of fixed size: the compiler makes a few vector moves of
 // it, with no loop and no call.
-template <int N>
-void fillRowsOf(uchar *line, qsizetype stride, int rows, QRgb pixel)
+template<int N> void fillRowsOf(uchar *line, qsizetype stride, int rows, QRgb pixel)
 {
     QRgb run[N];
     std::fill_n(run, N, pixel);
@@ -85,16 +84,36 @@ void fillRowsOf(uchar *line, qsizetype stride, int rows, QRgb pixel)
 void fillRows(uchar *line, qsizetype stride, int rows, int count, QRgb pixel)
 {
     switch (count) {
-    case 1: fillRowsOf<1>(line, stride, rows, pixel); return;
-    case 2: fillRowsOf<2>(line, stride, rows, pixel); return;
-    case 3: fillRowsOf<3>(line, stride, rows, pixel); return;
-    case 4: fillRowsOf<4>(line, stride, rows, pixel); return;
-    case 5: fillRowsOf<5>(line, stride, rows, pixel); return;
-    case 6: fillRowsOf<6>(line, stride, rows, pixel); return;
-    case 7: fillRowsOf<7>(line, stride, rows, pixel); return;
-    case 8: fillRowsOf<8>(line, stride, rows, pixel); return;
-    case 9: fillRowsOf<9>(line, stride, rows, pixel); return;
-    case 10: fillRowsOf<10>(line, stride, rows, pixel); return;
+    case 1:
+        fillRowsOf<1>(line, stride, rows, pixel);
+        return;
+    case 2:
+        fillRowsOf<2>(line, stride, rows, pixel);
+        return;
+    case 3:
+        fillRowsOf<3>(line, stride, rows, pixel);
+        return;
+    case 4:
+        fillRowsOf<4>(line, stride, rows, pixel);
+        return;
+    case 5:
+        fillRowsOf<5>(line, stride, rows, pixel);
+        return;
+    case 6:
+        fillRowsOf<6>(line, stride, rows, pixel);
+        return;
+    case 7:
+        fillRowsOf<7>(line, stride, rows, pixel);
+        return;
+    case 8:
+        fillRowsOf<8>(line, stride, rows, pixel);
+        return;
+    case 9:
+        fillRowsOf<9>(line, stride, rows, pixel);
+        return;
+    case 10:
+        fillRowsOf<10>(line, stride, rows, pixel);
+        return;
     default:
         for (int row = 0; row < rows; ++row, line += stride)
             std::fill_n(reinterpret_cast<QRgb *>(line), count, pixel);
@@ -120,8 +139,8 @@ const std::vector<DiscRow> &discRows(int n)
         for (int j = 0; j < n; ++j) {
             const double dy = j + 0.5 - radius;
             const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
-            rows.push_back({int(std::ceil(radius - half - 0.5)),
-                            int(std::floor(radius + half - 0.5))});
+            rows.push_back(
+                {int(std::ceil(radius - half - 0.5)), int(std::floor(radius + half - 0.5))});
         }
     }
     return rows;
@@ -163,8 +182,8 @@ void Surface::dot(QPoint centre, QRgb pixel)
         const int from = std::max(0, left + disc[size_t(j)].from);
         const int to = std::min(width - 1, left + disc[size_t(j)].to);
         if (from <= to)
-            fillRows(bits + row * stride + from * qsizetype(sizeof(QRgb)), stride, 1,
-                     to - from + 1, pixel);
+            fillRows(bits + row * stride + from * qsizetype(sizeof(QRgb)), stride, 1, to - from + 1,
+                pixel);
     }
 }
 
@@ -214,7 +233,7 @@ const std::vector<Surface::TextRun> &Surface::textRuns(const QString &text)
         return *found;
     const QFontMetrics metrics(m_font);
     QImage mask(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()),
-                QImage::Format_Alpha8);
+        QImage::Format_Alpha8);
     mask.fill(0);
     QPainter painter(&mask);
     painter.setFont(m_font);

@@ -47,8 +47,8 @@ public:
     void Cls();                                   // the picture again; width, frame, colours stay
 
     QPointF currentPoint() const { return m_current; }
-    QPoint toPixel(float x, float y) const;       // the one rounding rule
-    QPointF toUser(QPointF pixel) const;          // its inverse, for mouse positions
+    QPoint toPixel(float x, float y) const; // the one rounding rule
+    QPointF toUser(QPointF pixel) const;    // its inverse, for mouse positions
     QSize size() const { return m_canvas.size(); }
     const QImage &canvas() const { return m_canvas; }
 

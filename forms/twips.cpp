@@ -13,8 +13,8 @@ int twipsToPixels(float twips)
 
 void placeTwips(QWidget *widget, float left, float top, float width, float height)
 {
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
+    widget->setGeometry(
+        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 void moveTwips(QWidget *widget, float left, float top)
@@ -22,7 +22,13 @@ void moveTwips(QWidget *widget, float left, float top)
     widget->move(twipsToPixels(left), twipsToPixels(top));
 }
 
-float leftTwips(const QWidget *widget) { return float(widget->x() * TwipsPerPixel); }
-float topTwips(const QWidget *widget) { return float(widget->y() * TwipsPerPixel); }
+float leftTwips(const QWidget *widget)
+{
+    return float(widget->x() * TwipsPerPixel);
+}
+float topTwips(const QWidget *widget)
+{
+    return float(widget->y() * TwipsPerPixel);
+}
 
 } // namespace forms

@@ -152,9 +152,8 @@ void Form5::createControls()
         ui.Check[i] = static_cast<forms::ToggleButton *>(
             control(QStringLiteral("Check%1").arg(i).toLatin1().constData()));
     }
-    auto command = [this](const char *name) {
-        return static_cast<forms::CommandButton *>(control(name));
-    };
+    auto command
+        = [this](const char *name) { return static_cast<forms::CommandButton *>(control(name)); };
     auto label = [this](const char *name) { return static_cast<forms::Label *>(control(name)); };
     auto image = [this](const char *name) { return static_cast<forms::ImageBox *>(control(name)); };
     ui.Command1 = command("Command1");

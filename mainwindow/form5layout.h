@@ -20,9 +20,9 @@ struct ControlRow
     float left, top, width, height; // twips; those inside Frame1 from its top-left corner
     double fontPoints;              // 0: no font
     forms::Colour backColor;
-    bool graphical;                 // a command button that shows its own background colour
+    bool graphical; // a command button that shows its own background colour
     Align align;
-    const char *parent;             // nullptr: the window
+    const char *parent; // nullptr: the window
 };
 
 // In stacking order, the topmost first.

@@ -15,15 +15,19 @@ namespace {
 
 struct ColourBand
 {
-    float above;   // λ > above (the violet band: λ >= above)
-    float atMost;  // λ <= atMost
+    float above;  // λ > above (the violet band: λ >= above)
+    float atMost; // λ <= atMost
     const char *name;
 };
 
 // Tested in this order; each test stands alone and the last that matches names the colour.
 const ColourBand Bands[] = {
-    {660, 772, " красный"}, {630, 660, " оранжевый"}, {580, 630, " жёлтый"},
-    {495, 580, " зелёный"}, {450, 495, " голубой"},   {410, 450, " синий"},
+    {660, 772, " красный"},
+    {630, 660, " оранжевый"},
+    {580, 630, " жёлтый"},
+    {495, 580, " зелёный"},
+    {450, 495, " голубой"},
+    {410, 450, " синий"},
     {378, 410, " фиолетовый"},
 };
 
@@ -51,13 +55,11 @@ void Picture1_MouseDown(Spectroscope &sp, int, int, float x, float y)
     sp.ui.Label1->setBackColor(colour);
     sp.ui.Label1->setForeColor(readableTextColour(colour));
     sp.ui.Label1->setCaption(s.hintColours + s.hintStart + QStringLiteral("     ")
-                             + NumberText(s.probeWavelength) + QStringLiteral(" нм   ")
-                             + NumberText(s.probeWavelength / 1000.0f)
-                             + QStringLiteral(" мкм.  Цвет ") + s.colourName);
+        + NumberText(s.probeWavelength) + QStringLiteral(" нм   ")
+        + NumberText(s.probeWavelength / 1000.0f) + QStringLiteral(" мкм.  Цвет ") + s.colourName);
     // "0" stands in front of the fraction, whose text has no leading zero: "0.656".
     sp.ui.Label6->setCaption(QStringLiteral("Выбранная длина волны = 0")
-                             + NumberText(std::floor(x) / 1000.0f).mid(1)
-                             + QStringLiteral(" мкм"));
+        + NumberText(std::floor(x) / 1000.0f).mid(1) + QStringLiteral(" мкм"));
     strip.setDrawWidth(sp.ui.HScroll1->Value());
     strip.PSet(x, 50, colour);
     strip.Line(0, 150, colour);

@@ -10,8 +10,8 @@
 namespace {
 
 // Each begins with a blank, so that the joined list reads as words.
-const char *const Symbols[12] = {"",    " H",  " He", " Na", " Ne", " Hg",
-                                 " Ar", " Ca", " Mg", " Kr", "",    " Xe"};
+const char *const Symbols[12]
+    = {"", " H", " He", " Na", " Ne", " Hg", " Ar", " Ca", " Mg", " Kr", "", " Xe"};
 
 } // namespace
 
@@ -51,13 +51,13 @@ void Command4_Click(Spectroscope &sp)
     ui.Label1->setBackColor(forms::White);
     ui.Label1->setForeColor(forms::Black);
     ui.Label1->setCaption(s.hintQuiz);
-    ui.Label3->setCaption(QStringLiteral("cd1=") + NumberText(s.mixtureSize)
-                          + QStringLiteral(" n=") + NumberText(s.chosenCount));
+    ui.Label3->setCaption(QStringLiteral("cd1=") + NumberText(s.mixtureSize) + QStringLiteral(" n=")
+        + NumberText(s.chosenCount));
     if (s.mixtureSize > s.chosenCount) {
         ui.Label4->setCaption(QStringLiteral("Ещё!"));
     } else {
-        ui.Label4->setCaption(QStringLiteral("Нажмите 'Очистить' и Сравните с Вашим выбором ")
-                              + s.chosenList);
+        ui.Label4->setCaption(
+            QStringLiteral("Нажмите 'Очистить' и Сравните с Вашим выбором ") + s.chosenList);
         s.chosenCount = 0;
     }
     Шкала(sp.strip());

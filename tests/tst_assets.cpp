@@ -123,45 +123,45 @@ void TestAssets::stripSampleRowMatchesTable_data()
     QTest::addColumn<int>("blue");
 
     const int table[][4] = {
-        { 380, 63, 1, 78 },
-        { 390, 48, 4, 81 },
-        { 400, 35, 4, 84 },
-        { 410, 22, 5, 97 },
-        { 420, 14, 2, 102 },
-        { 430, 8, 28, 115 },
-        { 440, 12, 55, 133 },
-        { 450, 7, 74, 161 },
-        { 460, 2, 105, 182 },
-        { 470, 4, 136, 208 },
-        { 480, 0, 161, 231 },
-        { 490, 0, 170, 196 },
-        { 500, 0, 168, 143 },
-        { 510, 0, 166, 94 },
-        { 520, 0, 167, 79 },
-        { 530, 0, 166, 80 },
-        { 540, 0, 166, 84 },
-        { 550, 0, 166, 82 },
-        { 560, 50, 180, 74 },
-        { 570, 146, 204, 58 },
-        { 580, 225, 230, 13 },
-        { 590, 250, 243, 7 },
-        { 600, 253, 244, 5 },
-        { 610, 253, 230, 2 },
-        { 620, 255, 199, 2 },
-        { 630, 254, 177, 1 },
-        { 640, 255, 139, 2 },
-        { 650, 254, 107, 1 },
-        { 660, 254, 70, 0 },
-        { 670, 253, 32, 3 },
-        { 680, 244, 0, 2 },
-        { 690, 228, 2, 3 },
-        { 700, 204, 0, 1 },
-        { 710, 192, 0, 0 },
-        { 720, 174, 0, 2 },
-        { 730, 156, 2, 2 },
-        { 740, 144, 1, 3 },
-        { 750, 137, 1, 5 },
-        { 760, 126, 2, 4 },
+        {380, 63, 1, 78},
+        {390, 48, 4, 81},
+        {400, 35, 4, 84},
+        {410, 22, 5, 97},
+        {420, 14, 2, 102},
+        {430, 8, 28, 115},
+        {440, 12, 55, 133},
+        {450, 7, 74, 161},
+        {460, 2, 105, 182},
+        {470, 4, 136, 208},
+        {480, 0, 161, 231},
+        {490, 0, 170, 196},
+        {500, 0, 168, 143},
+        {510, 0, 166, 94},
+        {520, 0, 167, 79},
+        {530, 0, 166, 80},
+        {540, 0, 166, 84},
+        {550, 0, 166, 82},
+        {560, 50, 180, 74},
+        {570, 146, 204, 58},
+        {580, 225, 230, 13},
+        {590, 250, 243, 7},
+        {600, 253, 244, 5},
+        {610, 253, 230, 2},
+        {620, 255, 199, 2},
+        {630, 254, 177, 1},
+        {640, 255, 139, 2},
+        {650, 254, 107, 1},
+        {660, 254, 70, 0},
+        {670, 253, 32, 3},
+        {680, 244, 0, 2},
+        {690, 228, 2, 3},
+        {700, 204, 0, 1},
+        {710, 192, 0, 0},
+        {720, 174, 0, 2},
+        {730, 156, 2, 2},
+        {740, 144, 1, 3},
+        {750, 137, 1, 5},
+        {760, 126, 2, 4},
     };
     for (const auto &row : table)
         QTest::addRow("%d nm", row[0]) << row[0] << row[1] << row[2] << row[3];
@@ -196,8 +196,8 @@ void TestAssets::stripChangesGraduallyAlongSampleRow()
     for (int x = 1; x < stripWidth; ++x) {
         const QRgb a = m_strip.pixel(x - 1, sampleRow);
         const QRgb b = m_strip.pixel(x, sampleRow);
-        const int step = std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-            std::abs(qBlue(a) - qBlue(b)) });
+        const int step = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+            std::abs(qBlue(a) - qBlue(b))});
         if (step > 20)
             QFAIL(qPrintable(QStringLiteral("a step of %1 at column %2").arg(step).arg(x)));
     }
@@ -220,7 +220,7 @@ void TestAssets::stripEndsAreDarkVioletAndDarkRed()
 
 void TestAssets::stripTopRimIsPaler()
 {
-    int markedlyPaler[2] = { 0, 0 };
+    int markedlyPaler[2] = {0, 0};
     for (int x = 0; x < stripWidth; ++x) {
         const QColor band = m_strip.pixelColor(x, sampleRow);
         for (int y = 0; y < 2; ++y) {
@@ -244,8 +244,7 @@ void TestAssets::stripBandBlendsIntoDarkRow()
     int blended = 0;
     for (int x = 0; x < stripWidth; ++x) {
         const QRgb dark = m_strip.pixel(x, 97);
-        QVERIFY2(
-            std::max({ qRed(dark), qGreen(dark), qBlue(dark) }) <= 40, qPrintable(where(x, 97)));
+        QVERIFY2(std::max({qRed(dark), qGreen(dark), qBlue(dark)}) <= 40, qPrintable(where(x, 97)));
 
         const int full = m_strip.pixelColor(x, 90).lightness();
         for (int y = 90; y < 97; ++y) {

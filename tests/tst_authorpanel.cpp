@@ -37,7 +37,7 @@ struct ShownWindow : TestWindow
 void moveOver(QWidget *widget, QPoint local, Qt::MouseButtons held = Qt::NoButton)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(widget->mapToGlobal(local)),
-                     Qt::NoButton, held, Qt::NoModifier);
+        Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 

@@ -276,8 +276,8 @@ void TestChoices::clearButtonReleases()
     MainControls &ui = w.ui();
     if (againFirst)
         ui.Command2->click();
-    QCOMPARE(ui.Command2->text(),
-             againFirst ? QStringLiteral("Ещё раз") : QStringLiteral("Очистить"));
+    QCOMPARE(
+        ui.Command2->text(), againFirst ? QStringLiteral("Ещё раз") : QStringLiteral("Очистить"));
     for (int gas : {2, 9, 11})
         ui.Check[gas]->click();
     ui.Command4->click();

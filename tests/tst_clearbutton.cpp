@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString HintColours =
-    QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
+const QString HintColours
+    = QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
 const QString LongHintStart = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. "
     "Сравните, сделайте вывод, сделайте копию экрана через Paint. Сохраните в своей папке. "
@@ -182,8 +182,8 @@ void TestClearButton::bothStatesReleaseButtonsExceptXe()
 
     ui.Command2->click();
     checkCommonSteps(t);
-    const char *const symbols[] = {"",     " H",  " He", " Na", " Ne",
-                                   " Hg", " Ar", " Ca", " Mg", " Kr"};
+    const char *const symbols[]
+        = {"", " H", " He", " Na", " Ne", " Hg", " Ar", " Ca", " Mg", " Kr"};
     for (int i = 1; i <= 9; ++i)
         QCOMPARE(t.state().elementSymbol[size_t(i)], QString::fromUtf8(symbols[i]));
     QCOMPARE(ui.Label3->Caption(), QString()); // the mixture button's Click on its release
@@ -203,7 +203,7 @@ void TestClearButton::longInstructionFromFirstClickOn()
         QCOMPARE(t.ui().Label1->Caption(), HintColours + LongHintStart);
         Picture1_MouseDown(t.sp(), 1, 0, 656, -100);
         QVERIFY2(t.ui().Label1->Caption().startsWith(HintColours + LongHintStart + "     "),
-                 qPrintable(t.ui().Label1->Caption()));
+            qPrintable(t.ui().Label1->Caption()));
         QVERIFY(t.ui().Label1->Caption().endsWith(QStringLiteral(" оранжевый")));
     }
     QCOMPARE(t.ui().Command2->text(), QStringLiteral("Ещё раз"));

@@ -122,7 +122,7 @@ Buttons pressedButtons(TestWindow &w)
 
 double threadCpuSeconds()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
@@ -209,7 +209,7 @@ void TestDisplayLoop::noButtonDrawsOnlyTheRulerAndErasesIt()
         w.state().running = false;
     });
     w.ui().Command3->click();
-    QCOMPARE(asExpected, (std::vector<bool>{true, true, true, true, true}));
+    QCOMPARE(asExpected, (std::vector<bool> {true, true, true, true, true}));
     QCOMPARE(w.waiter.waits(), 5);
     QCOMPARE(w.strip().canvas(), picture());
 }
@@ -319,7 +319,7 @@ void TestDisplayLoop::waitAsksForDelayFactorTimesFiveMs()
     w.waiter.plan([&] { w.ui().Command3->click(); });
     w.ui().Command3->click();
     using std::chrono::microseconds;
-    QCOMPARE(w.waiter.durations(), (std::vector<microseconds>{5000us, 15000us, 15000us}));
+    QCOMPARE(w.waiter.durations(), (std::vector<microseconds> {5000us, 15000us, 15000us}));
 }
 
 void TestDisplayLoop::loopDoesNotDependOnTimeOfDay()
@@ -338,7 +338,7 @@ void TestDisplayLoop::loopDoesNotDependOnTimeOfDay()
         w.ui().Command3->click();
     });
     w.ui().Command3->click();
-    QCOMPARE(starts, (std::vector<float>{86399.99f, 0.0f, 0.0f}));
+    QCOMPARE(starts, (std::vector<float> {86399.99f, 0.0f, 0.0f}));
     QCOMPARE(w.waiter.waits(), 3);
     for (auto d : w.waiter.durations())
         QCOMPARE(d.count(), 5000);
@@ -385,11 +385,11 @@ void TestDisplayLoop::quizReleasesEveryButtonInOrderAndAccumulates()
 
     // The quiz start's own releases and presses come first; then each frame releases in order.
     QCOMPARE(releases.size(), size_t(3));
-    QCOMPARE(Buttons(releases[0].end() - 4, releases[0].end()), (Buttons{1, 2, 9, 11}));
-    QCOMPARE(releases[1], (Buttons{1, 2, 3, 5, 10}));
-    QCOMPARE(releases[2], Buttons{});
-    QCOMPARE(pressedInWait, (std::vector<Buttons>{{}, {}}));
-    QCOMPARE(asExpected, (std::vector<bool>{true, true, true}));
+    QCOMPARE(Buttons(releases[0].end() - 4, releases[0].end()), (Buttons {1, 2, 9, 11}));
+    QCOMPARE(releases[1], (Buttons {1, 2, 3, 5, 10}));
+    QCOMPARE(releases[2], Buttons {});
+    QCOMPARE(pressedInWait, (std::vector<Buttons> {{}, {}}));
+    QCOMPARE(asExpected, (std::vector<bool> {true, true, true}));
     QCOMPARE(w.waiter.waits(), 3);
     // Stopped: the accumulated drawing stays.
     QVERIFY(w.strip().canvas() == afterFrame3);
@@ -492,7 +492,7 @@ void TestDisplayLoop::screenOnlyEverShowsCompleteFrames()
     });
     w.ui().Command3->click();
     QCoreApplication::processEvents();
-    QCOMPARE(faults, std::vector<QString>{});
+    QCOMPARE(faults, std::vector<QString> {});
     QCOMPARE(frame, 5);
     QVERIFY(box->shownImage() == all);
 }
@@ -506,7 +506,8 @@ void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
     bool eventRan = false;
     QObject receiver;
     QTimer::singleShot(1, &receiver, [&] { timerRan = true; });
-    QMetaObject::invokeMethod(&receiver, [&] { eventRan = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { eventRan = true; }, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
     waiter.wait(5ms);
@@ -594,11 +595,10 @@ void TestDisplayLoop::runningDisplayShowsCompleteFramesInRealTime()
     QTimer sampler;
     sampler.setTimerType(Qt::PreciseTimer);
     QObject::connect(&sampler, &QTimer::timeout, &form, [&] {
-        const QImage grabbed = sp.ui.Picture1->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
-        const QImage inside = grabbed.copy(QRect(QPoint(forms::PictureBox::Border,
-                                                        forms::PictureBox::Border),
-                                                 all.size()));
+        const QImage grabbed
+            = sp.ui.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage inside = grabbed.copy(
+            QRect(QPoint(forms::PictureBox::Border, forms::PictureBox::Border), all.size()));
         ++samples;
         withXenonSeen += inside == all;
         incomplete += inside != all && inside != withoutXenon;

@@ -30,7 +30,7 @@ namespace {
 // The strip's frame after Load: 380..760 nm over 757 columns, 0..2100 over 141 rows.
 constexpr int Columns = 757;
 constexpr int Rows = 141;
-constexpr float BandY = 500; // row 33, in the colour band
+constexpr float BandY = 500;       // row 33, in the colour band
 constexpr float BlackBandY = 1900; // row 127, below the ruler's numbers
 
 int columnOf(double x)
@@ -85,9 +85,9 @@ struct LoadedWindow
     Form12 w;
 };
 
-const QString FirstWhite = QStringLiteral(" -1-й        длина волны "); // eight blanks
+const QString FirstWhite = QStringLiteral(" -1-й        длина волны ");  // eight blanks
 const QString FirstBlack = QStringLiteral(" -1-й         длина волны "); // nine blanks
-const QString Second = QStringLiteral(" -2-й         длина волны "); // nine blanks
+const QString Second = QStringLiteral(" -2-й         длина волны ");     // nine blanks
 
 QString pickText(Colour colour, const QString &middle, int nm)
 {
@@ -100,10 +100,10 @@ struct Snapshot
     explicit Snapshot(Form12 &w)
         : state(w.state())
         , canvas(w.strip().canvas().copy())
-        , captions { w.Label1->Caption(), w.Label2->Caption(), w.Label3->Caption() }
-        , backColours { w.Label1->BackColor(), w.Label2->BackColor(), w.Label3->BackColor(),
-            w.Picture2->BackColor() }
-        , foreColours { w.Label1->ForeColor(), w.Label2->ForeColor(), w.Label3->ForeColor() }
+        , captions {w.Label1->Caption(), w.Label2->Caption(), w.Label3->Caption()}
+        , backColours {w.Label1->BackColor(), w.Label2->BackColor(), w.Label3->BackColor(),
+              w.Picture2->BackColor()}
+        , foreColours {w.Label1->ForeColor(), w.Label2->ForeColor(), w.Label3->ForeColor()}
     {
     }
     bool operator==(const Snapshot &o) const
@@ -164,7 +164,7 @@ void TestForm12::controlsAsTabled_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place"); // px = twips / 15
-    QTest::addColumn<bool>("bold"); // every font is 16 px, bold except on the strip
+    QTest::addColumn<bool>("bold");   // every font is 16 px, bold except on the strip
 
     QTest::newRow("Picture1") << "Picture1" << QRect(8, 8, 761, 145) << false;
     QTest::newRow("Label1") << "Label1" << QRect(32, 272, 345, 89) << true;
@@ -198,7 +198,7 @@ void TestForm12::windowAndDesignCaptions()
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(w.geometry(), QRect(110, 129, 974, 477));
     QCOMPARE(forms::fromQColor(w.palette().color(QPalette::Window)), forms::rgb(0xE0, 0xE0, 0xE0));
-    const forms::Label *labels[] = { w.Label1, w.Label2, w.Label3 };
+    const forms::Label *labels[] = {w.Label1, w.Label2, w.Label3};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(labels[i]->Caption(), QStringLiteral("Label%1").arg(i + 1));
         QCOMPARE(labels[i]->BackColor(), forms::White);
@@ -216,7 +216,7 @@ void TestForm12::stripBordersAreSunken()
     w.Form12_Load();
     w.Picture2->setBackColor(forms::rgb(10, 20, 30));
     QCoreApplication::processEvents(); // the strip's screen copy takes the ruler
-    for (forms::PictureBox *box : { w.Picture1, w.Picture2 }) {
+    for (forms::PictureBox *box : {w.Picture1, w.Picture2}) {
         const QImage shot = box->grab().toImage();
         const int right = shot.width() - 1;
         const int bottom = shot.height() - 1;
@@ -366,7 +366,7 @@ void TestForm12::rulerRoutineOnWideSurface()
     QCOMPARE(whiteRunStarts(canvas, rowOf(1574)), every2);
     QCOMPARE(whiteRunStarts(canvas, rowOf(1604)), every10);
     const std::vector<int> baseline = whiteRunStarts(canvas, rowOf(1525));
-    QCOMPARE(baseline, std::vector<int> { 0 });
+    QCOMPARE(baseline, std::vector<int> {0});
     QCOMPARE(pixelAt(canvas, column(780) - 1, rowOf(1525)), forms::White);
     QCOMPARE(pixelAt(canvas, column(780) + 1, rowOf(1525)), forms::Black);
     QCOMPARE(wide.DrawWidth(), 1);
@@ -391,7 +391,7 @@ void TestForm12::clearResetsLabelsAndSwatchOnly()
     QCOMPARE(w.state().secondColour, forms::White);
     for (Colour c : once.backColours)
         QCOMPARE(c, forms::White);
-    QCOMPARE(once.captions, QStringList({ QString(), QString(), QString() }));
+    QCOMPARE(once.captions, QStringList({QString(), QString(), QString()}));
     // Untouched: the strip with its mark, the mixture number, the last pick's flag and the labels'
     // text colours.
     QVERIFY(once.canvas == before.canvas);
@@ -550,7 +550,7 @@ void TestForm12::pickTextsAndWhiteTextBounds_data()
     QTest::addColumn<bool>("whiteText");
     QTest::addColumn<int>("shownNm");
 
-    for (int pick : { 1, 2 }) {
+    for (int pick : {1, 2}) {
         const QByteArray p = "pick " + QByteArray::number(pick) + " at ";
         QTest::newRow((p + "380.2").constData()) << pick << 380.2f << true << 380;
         QTest::newRow((p + "449.9").constData()) << pick << 449.9f << true << 449;
@@ -728,7 +728,7 @@ void TestForm12::captionsFitTheirControls()
     lw.left(758, 1560);
     QCOMPARE(w.Label1->Caption(), pickText(16777215, FirstBlack, 554));
     QCOMPARE(w.Label2->Caption(), pickText(16777215, Second, 758));
-    for (forms::Label *label : { w.Label1, w.Label2, w.Label3 }) {
+    for (forms::Label *label : {w.Label1, w.Label2, w.Label3}) {
         const QFontMetrics metrics(label->font());
         const QRect needed = metrics.boundingRect(
             QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->Caption());

@@ -52,28 +52,28 @@ struct Placed
 const std::vector<Placed> &placedControls()
 {
     static const std::vector<Placed> rows = {
-        { "Check1", 300, 205 },
-        { "Check2", 1300, 205 },
-        { "Check3", 2300, 205 },
-        { "Check5", 4300, 205 },
-        { "Check10", 11300, 205 },
-        { "Check11", 9300, 205 },
-        { "Check6", 5300, 205 },
-        { "Check7", 6300, 255 },
-        { "Check8", 7300, 255 },
-        { "Check9", 8300, 255 },
-        { "Check4", 3300, 255 },
-        { "Label2", 100, 1005 },
-        { "HScroll1", 3400, 1005 },
-        { "Command3", 6700, 1005 },
-        { "Command2", 9000, 1005 },
-        { "Command1", 11300, 1005 },
-        { "Command4", 13300, 1005 },
-        { "Label1", 100, 5905 },
-        { "Label3", 11700, 2105 },
-        { "Label4", 11700, 3905 },
-        { "Label5", 11700, 6105 },
-        { "Picture1", 100, 2005 },
+        {"Check1", 300, 205},
+        {"Check2", 1300, 205},
+        {"Check3", 2300, 205},
+        {"Check5", 4300, 205},
+        {"Check10", 11300, 205},
+        {"Check11", 9300, 205},
+        {"Check6", 5300, 205},
+        {"Check7", 6300, 255},
+        {"Check8", 7300, 255},
+        {"Check9", 8300, 255},
+        {"Check4", 3300, 255},
+        {"Label2", 100, 1005},
+        {"HScroll1", 3400, 1005},
+        {"Command3", 6700, 1005},
+        {"Command2", 9000, 1005},
+        {"Command1", 11300, 1005},
+        {"Command4", 13300, 1005},
+        {"Label1", 100, 5905},
+        {"Label3", 11700, 2105},
+        {"Label4", 11700, 3905},
+        {"Label5", 11700, 6105},
+        {"Picture1", 100, 2005},
     };
     return rows;
 }
@@ -82,11 +82,11 @@ const std::vector<Placed> &placedControls()
 const std::vector<Placed> &unmovedControls()
 {
     static const std::vector<Placed> rows = {
-        { "Frame1", 120, 5760 },
-        { "Label6", 2160, 5040 },
-        { "Image1", 13320, 8040 },
-        { "Image3", 2040, 360 },
-        { "Image2", 120, 360 },
+        {"Frame1", 120, 5760},
+        {"Label6", 2160, 5040},
+        {"Image1", 13320, 8040},
+        {"Image3", 2040, 360},
+        {"Image2", 120, 360},
     };
     return rows;
 }
@@ -273,8 +273,8 @@ void TestForm5::startUpTexts()
     QCOMPARE(ui.Command3->text(), QStringLiteral("Пуск"));
     QVERIFY(ui.Frame1->isHidden());
     QVERIFY(ui.Command4->isHidden());
-    for (const char *name : { "Picture1", "Label3", "Label4", "Label1", "Label2", "Label5",
-             "Command1", "Command2", "Command3", "HScroll1", "Image1" })
+    for (const char *name : {"Picture1", "Label3", "Label4", "Label1", "Label2", "Label5",
+             "Command1", "Command2", "Command3", "HScroll1", "Image1"})
         QVERIFY2(!control(name)->isHidden(), name);
     for (int i = 1; i <= 11; ++i)
         QVERIFY(!ui.Check[i]->isHidden());
@@ -299,7 +299,7 @@ void TestForm5::startUpState()
         QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения "
                        "газа, нажмите 'Стоп'. Нажмите 'Очистка'"));
     // Seeded once, from the clock.
-    QCOMPARE(m_window->random.seeds(), std::vector<double> { 36000.0 });
+    QCOMPARE(m_window->random.seeds(), std::vector<double> {36000.0});
     for (int i = 1; i <= 11; ++i)
         QCOMPARE(m_window->ui().Check[i]->Value(), 0);
     // The strip's frame: x is the wavelength, y runs down from -200 to 200.
@@ -373,10 +373,10 @@ void TestForm5::controlHasItsLayout_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("width"); // twips
-    QTest::addColumn<int>("height"); // twips
+    QTest::addColumn<int>("width");      // twips
+    QTest::addColumn<int>("height");     // twips
     QTest::addColumn<int>("fontPixels"); // 0: no text
-    QTest::addColumn<int>("back"); // -1: the system colour
+    QTest::addColumn<int>("back");       // -1: the system colour
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QString>("parent");
 
@@ -487,7 +487,7 @@ void TestForm5::graphicalButtonsShowTheirColour()
     // as it is, the standard ones the system's grey.
     auto face = [](QWidget *w) { return w->grab().toImage().pixel(6, w->height() / 2); };
     auto corner = [](QWidget *w) { return w->grab().toImage().pixel(w->width() - 7, 6); };
-    for (const char *name : { "Command3", "Command2" })
+    for (const char *name : {"Command3", "Command2"})
         QCOMPARE(QColor(corner(control(name))), QColor(face(control(name))));
     QCOMPARE(QColor(face(control("Command3"))), QColor(0xFF, 0xC0, 0xC0));
     QCOMPARE(QColor(face(control("Command2"))), QColor(0xFF, 0xFF, 0xC0));
@@ -593,7 +593,7 @@ void TestForm5::focusOrder()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     first->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), first);
-    std::vector<QString> visited { first->objectName() };
+    std::vector<QString> visited {first->objectName()};
     for (int i = 0; i < 16; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget()->objectName());

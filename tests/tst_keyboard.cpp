@@ -19,8 +19,22 @@ namespace {
 
 // The order a learner meets the controls in with Tab; Command4 only while a quiz has shown it.
 const QStringList TabOrder = {
-    "Picture1", "Check1", "Check2", "Check3", "Check4", "Command2", "HScroll1", "Check5",
-    "Check6", "Check7", "Check8", "Check9", "Check10", "Command3", "Command1", "Command4",
+    "Picture1",
+    "Check1",
+    "Check2",
+    "Check3",
+    "Check4",
+    "Command2",
+    "HScroll1",
+    "Check5",
+    "Check6",
+    "Check7",
+    "Check8",
+    "Check9",
+    "Check10",
+    "Command3",
+    "Command1",
+    "Command4",
     "Check11",
 };
 
@@ -113,7 +127,7 @@ void TestKeyboard::tabWalksTheControlsInOrder()
         forward << focusName();
     }
     // After the last control Tab comes round to the first again.
-    QCOMPARE(forward, expected + QStringList{expected.first()});
+    QCOMPARE(forward, expected + QStringList {expected.first()});
 
     QStringList backward = {focusName()};
     for (int i = 0; i < expected.size(); ++i) {
@@ -121,7 +135,7 @@ void TestKeyboard::tabWalksTheControlsInOrder()
         backward << focusName();
     }
     QStringList reversed(expected.rbegin(), expected.rend());
-    QCOMPARE(backward, QStringList{expected.first()} + reversed);
+    QCOMPARE(backward, QStringList {expected.first()} + reversed);
 }
 
 void TestKeyboard::spacePressesAToggleButtonWithOneClick_data()

@@ -16,8 +16,8 @@ Q_DECLARE_METATYPE(Lines)
 
 namespace {
 
-const Lines NeonLines = {723, 718, 691, 651, 641, 638, 635, 625, 623, 613, 593,
-                         590, 578, 543, 540, 535, 491, 488, 478, 458, 455};
+const Lines NeonLines = {723, 718, 691, 651, 641, 638, 635, 625, 623, 613, 593, 590, 578, 543, 540,
+    535, 491, 488, 478, 458, 455};
 
 Lines linesOf(const LineSet &set)
 {
@@ -52,26 +52,26 @@ void TestLineCatalogue::setsInCatalogueOrder_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<Lines>("lines");
 
-    QTest::newRow("Check1 H") << 1 << 1 << "H" << Lines{656, 486, 434, 410, 397};
-    QTest::newRow("Check2 He") << 2 << 2 << "He" << Lines{740, 630, 565, 515, 505, 470, 430};
-    QTest::newRow("Check3 Na") << 3 << 3 << "Na" << Lines{590, 588};
+    QTest::newRow("Check1 H") << 1 << 1 << "H" << Lines {656, 486, 434, 410, 397};
+    QTest::newRow("Check2 He") << 2 << 2 << "He" << Lines {740, 630, 565, 515, 505, 470, 430};
+    QTest::newRow("Check3 Na") << 3 << 3 << "Na" << Lines {590, 588};
     QTest::newRow("Check4 Ne") << 4 << 4 << "Ne" << NeonLines;
     QTest::newRow("Check5 Hg") << 5 << 5 << "Hg"
-                               << Lines{672, 624, 612, 577, 575, 545, 495, 490, 438, 405, 410};
+                               << Lines {672, 624, 612, 577, 575, 545, 495, 490, 438, 405, 410};
     QTest::newRow("Check6 Ar") << 6 << 6 << "Ar"
-                               << Lines{705, 698, 575, 552, 470, 425, 420, 418, 414, 404};
+                               << Lines {705, 698, 575, 552, 470, 425, 420, 418, 414, 404};
     QTest::newRow("Check7 Ca") << 7 << 7 << "Ca"
-                               << Lines{720, 646, 618, 615, 590, 560, 557, 535, 523, 490, 450,
-                                        448, 446, 444, 432, 425};
+                               << Lines {720, 646, 618, 615, 590, 560, 557, 535, 523, 490, 450, 448,
+                                      446, 444, 432, 425};
     QTest::newRow("Check8 Mg") << 8 << 8 << "Mg"
-                               << Lines{625, 618, 580, 577, 545, 495, 490, 438, 408, 404};
+                               << Lines {625, 618, 580, 577, 545, 495, 490, 438, 408, 404};
     QTest::newRow("Check9 Kr") << 9 << 9 << "Kr"
-                               << Lines{762, 604, 582, 557, 570, 567, 460, 457, 442, 440, 430};
+                               << Lines {762, 604, 582, 557, 570, 567, 460, 457, 442, 440, 430};
     QTest::newRow("Check10 mixture") << 10 << 10 << "Смесь газов" << NeonLines;
     QTest::newRow("Check11 Xe") << 11 << 11 << "Xe"
-                                << Lines{760, 750, 742, 730, 725, 716, 706, 702, 700,
-                                         698, 678, 672, 628, 620, 618, 610, 595, 575,
-                                         552, 502, 488, 478, 477, 470, 462};
+                                << Lines {760, 750, 742, 730, 725, 716, 706, 702, 700, 698, 678,
+                                       672, 628, 620, 618, 610, 595, 575, 552, 502, 488, 478, 477,
+                                       470, 462};
 }
 
 void TestLineCatalogue::setsInCatalogueOrder()
@@ -128,7 +128,7 @@ void TestLineCatalogue::shorterSetKeepsHigherSlots()
     loadLineSet(s, lineCatalogue()[3]); // neon, 21 lines
     loadLineSet(s, lineCatalogue()[2]); // sodium, 2 lines
     QCOMPARE(int(s.lineCount), 2);
-    QCOMPARE(slotValues(s, 1, 2), (Lines{590, 588}));
+    QCOMPARE(slotValues(s, 1, 2), (Lines {590, 588}));
     QCOMPARE(slotValues(s, 3, 21), Lines(NeonLines.begin() + 2, NeonLines.end()));
     QCOMPARE(int(s.lineWavelength[22]), 0);
 }

@@ -49,8 +49,14 @@ struct Strip
     }
 
     int column(float nm) const { return surface.toPixel(nm, 0).x(); }
-    Colour at(int column, int row) const { return forms::fromQRgb(surface.canvas().pixel(column, row)); }
-    Colour pictureAt(int column, int row) const { return forms::fromQRgb(picture.pixel(column, row)); }
+    Colour at(int column, int row) const
+    {
+        return forms::fromQRgb(surface.canvas().pixel(column, row));
+    }
+    Colour pictureAt(int column, int row) const
+    {
+        return forms::fromQRgb(picture.pixel(column, row));
+    }
 
     // Columns of `row` whose colour differs from the picture's.
     std::vector<int> changedColumns(int row) const
@@ -111,7 +117,8 @@ void TestLinePainter::sodiumAlone()
     const int right = strip.column(590) + 1;
     for (int row = 0; row < strip.picture.height(); ++row) {
         for (int x : strip.changedColumns(row))
-            QVERIFY2(x >= left && x <= right, qPrintable(QStringLiteral("x %1 row %2").arg(x).arg(row)));
+            QVERIFY2(
+                x >= left && x <= right, qPrintable(QStringLiteral("x %1 row %2").arg(x).arg(row)));
     }
     QCOMPARE(int(strip.changedColumns(150).size()), 6);
     QCOMPARE(int(strip.changedColumns(20).size()), 6);
@@ -174,7 +181,8 @@ void TestLinePainter::wideSlitTurnsNeighbourBlack()
     QCOMPARE(strip.state.lineColour[1], pictureColour(590, -100));
     QCOMPARE(colourText(strip.state.lineColour[2]), colourText(forms::Black));
     QCOMPARE(colourText(strip.at(strip.column(588), 150)), colourText(forms::Black));
-    QCOMPARE(colourText(strip.at(strip.column(590) + 3, 150)), colourText(pictureColour(590, -100)));
+    QCOMPARE(
+        colourText(strip.at(strip.column(590) + 3, 150)), colourText(pictureColour(590, -100)));
 }
 
 void TestLinePainter::penWidthIsSlitWidth_data()
@@ -197,7 +205,7 @@ void TestLinePainter::penWidthIsSlitWidth()
     for (int row : {150, 20}) {
         const std::vector<int> changed = strip.changedColumns(row);
         QVERIFY2(std::abs(int(changed.size()) - slit) <= 1,
-                 qPrintable(QStringLiteral("%1 px on row %2").arg(changed.size()).arg(row)));
+            qPrintable(QStringLiteral("%1 px on row %2").arg(changed.size()).arg(row)));
         // Contiguous and centred on the line's column.
         QCOMPARE(changed.back() - changed.front() + 1, int(changed.size()));
         QVERIFY(std::abs((changed.front() + changed.back()) / 2 - x) <= 1);

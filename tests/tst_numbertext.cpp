@@ -150,7 +150,7 @@ void TestNumberText::pointStaysUnderCommaLocale()
     QCOMPARE(textOf(kind, value), text);
 
     // The C library's locale too, where the system has a German one.
-    for (const char *name : { "de_DE.UTF-8", "de_DE.utf8", "de_DE" }) {
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
         if (!std::setlocale(LC_ALL, name))
             continue;
         QCOMPARE(std::string(std::localeconv()->decimal_point), std::string(","));

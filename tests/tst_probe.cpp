@@ -134,7 +134,7 @@ void TestProbe::bandNamesTheColour()
     QCOMPARE(t.state().probeWavelength, std::floor(x));
     QCOMPARE(t.state().colourName, name);
     QVERIFY2(t.ui().Label1->Caption().endsWith(QStringLiteral(" мкм.  Цвет ") + name),
-             qPrintable(t.ui().Label1->Caption()));
+        qPrintable(t.ui().Label1->Caption()));
 }
 
 void TestProbe::reportTexts_data()
@@ -241,8 +241,10 @@ void TestProbe::markHasSlitWidthFromFiftyToBottom()
     for (int r = top; r < Rows; ++r) {
         for (int c = left; c <= right; ++c) {
             QVERIFY2(pixel(strip, c, r) == green,
-                     qPrintable(QStringLiteral("(%1,%2) %3").arg(c).arg(r).arg(
-                         colourText(pixel(strip, c, r)))));
+                qPrintable(QStringLiteral("(%1,%2) %3")
+                               .arg(c)
+                               .arg(r)
+                               .arg(colourText(pixel(strip, c, r)))));
         }
     }
     // Exactly the slit's width: the black band shows on either side, down to the last row.
@@ -253,8 +255,8 @@ void TestProbe::markHasSlitWidthFromFiftyToBottom()
     // The round pen's first dot reaches at most half its width above y = 50.
     const int above = top - slit / 2 - 1;
     for (int c = left; c <= right; ++c)
-        QCOMPARE(colourText(pixel(strip, c, above)), colourText(forms::fromQRgb(
-                     pictures::strip().pixel(c, above))));
+        QCOMPARE(colourText(pixel(strip, c, above)),
+            colourText(forms::fromQRgb(pictures::strip().pixel(c, above))));
     if (slit == 1)
         QCOMPARE(colourText(pixel(strip, left, top - 1)), colourText(forms::Black));
     // The ruler leaves the pen at 1 pixel, whatever the slit.
@@ -349,16 +351,16 @@ void TestProbe::mousePressMapsToWavelength_data()
     QTest::addColumn<float>("lambda");
     QTest::addColumn<QString>("label6");
 
-    QTest::newRow("left, first column") << Qt::LeftButton << 0 << 378.0f
-                                        << "Выбранная длина волны = 0.378 мкм";
+    QTest::newRow("left, first column")
+        << Qt::LeftButton << 0 << 378.0f << "Выбранная длина волны = 0.378 мкм";
     QTest::newRow("left, 656") << Qt::LeftButton << 535 << 656.0f
                                << "Выбранная длина волны = 0.656 мкм";
     QTest::newRow("right, 656") << Qt::RightButton << 535 << 656.0f
                                 << "Выбранная длина волны = 0.656 мкм";
     QTest::newRow("middle, 410") << Qt::MiddleButton << 62 << 410.0f
                                  << "Выбранная длина волны = 0.41 мкм";
-    QTest::newRow("right, last column") << Qt::RightButton << 754 << 769.0f
-                                        << "Выбранная длина волны = 0.769 мкм";
+    QTest::newRow("right, last column")
+        << Qt::RightButton << 754 << 769.0f << "Выбранная длина волны = 0.769 мкм";
 }
 
 void TestProbe::mousePressMapsToWavelength()
@@ -381,8 +383,7 @@ void TestProbe::mousePressMapsToWavelength()
 
     // The screen shows the new mark once events have been dispatched.
     QCoreApplication::processEvents();
-    QCOMPARE(colourText(forms::fromQRgb(box->shownImage().pixel(col, 170))),
-             colourText(shown));
+    QCOMPARE(colourText(forms::fromQRgb(box->shownImage().pixel(col, 170))), colourText(shown));
 }
 
 void TestProbe::pressOnBorderMeasuresNothing()

@@ -127,18 +127,18 @@ void TestQuizStart::mixtures_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("size");
 
-    QTest::newRow("1 H He Kr Xe") << 1 << QList<int>{1, 2, 9, 11} << "H He Kr Xe" << 4.0f;
-    QTest::newRow("2 Na Hg Kr") << 2 << QList<int>{3, 5, 9} << "Na Hg Kr" << 3.0f;
-    QTest::newRow("3 H Ar Ca") << 3 << QList<int>{6, 1, 7} << "H Ar Ca" << 3.0f;
-    QTest::newRow("4 Hg Ca Mg") << 4 << QList<int>{5, 7, 8} << "Hg Ca Mg" << 3.0f;
-    QTest::newRow("5 Na Ca Kr") << 5 << QList<int>{3, 9, 7} << "Na Ca Kr" << 3.0f;
-    QTest::newRow("6 H Hg Ar") << 6 << QList<int>{1, 5, 6} << "H Hg Ar" << 3.0f;
-    QTest::newRow("7 Na Kr") << 7 << QList<int>{9, 3} << "Na Kr" << 2.0f;
+    QTest::newRow("1 H He Kr Xe") << 1 << QList<int> {1, 2, 9, 11} << "H He Kr Xe" << 4.0f;
+    QTest::newRow("2 Na Hg Kr") << 2 << QList<int> {3, 5, 9} << "Na Hg Kr" << 3.0f;
+    QTest::newRow("3 H Ar Ca") << 3 << QList<int> {6, 1, 7} << "H Ar Ca" << 3.0f;
+    QTest::newRow("4 Hg Ca Mg") << 4 << QList<int> {5, 7, 8} << "Hg Ca Mg" << 3.0f;
+    QTest::newRow("5 Na Ca Kr") << 5 << QList<int> {3, 9, 7} << "Na Ca Kr" << 3.0f;
+    QTest::newRow("6 H Hg Ar") << 6 << QList<int> {1, 5, 6} << "H Hg Ar" << 3.0f;
+    QTest::newRow("7 Na Kr") << 7 << QList<int> {9, 3} << "Na Kr" << 2.0f;
     // Magnesium is drawn, not argon: the strip shows what the reveal names.
-    QTest::newRow("8 Mg, no Ar") << 8 << QList<int>{1, 2, 3, 5, 8, 7} << "H He Na Hg Ca Mg"
+    QTest::newRow("8 Mg, no Ar") << 8 << QList<int> {1, 2, 3, 5, 8, 7} << "H He Na Hg Ca Mg"
                                  << 6.0f;
-    QTest::newRow("9 H He Na Hg Mg") << 9 << QList<int>{1, 2, 3, 5, 8} << "H He Na Hg Mg" << 5.0f;
-    QTest::newRow("10 Na Ar Kr") << 10 << QList<int>{3, 6, 9} << "Na Ar Kr" << 3.0f;
+    QTest::newRow("9 H He Na Hg Mg") << 9 << QList<int> {1, 2, 3, 5, 8} << "H He Na Hg Mg" << 5.0f;
+    QTest::newRow("10 Na Ar Kr") << 10 << QList<int> {3, 6, 9} << "Na Ar Kr" << 3.0f;
 }
 
 void TestQuizStart::mixtures()
@@ -167,10 +167,10 @@ void TestQuizStart::mixtures()
     for (int button : buttons) {
         for (std::int16_t lambda : linesOf(button)) {
             QVERIFY2(emissionLineAt(strip, lambda),
-                     qPrintable(QStringLiteral("no line of Check%1 at %2 nm: %3")
-                                    .arg(button)
-                                    .arg(lambda)
-                                    .arg(colourText(strip.Point(lambda, LowY)))));
+                qPrintable(QStringLiteral("no line of Check%1 at %2 nm: %3")
+                               .arg(button)
+                               .arg(lambda)
+                               .arg(colourText(strip.Point(lambda, LowY)))));
         }
     }
     QVERIFY2(upperBandUntouched(strip), "the quiz drew on the upper band");
@@ -185,9 +185,7 @@ void TestQuizStart::mixtures()
             if (covered.count(col))
                 continue;
             QVERIFY2(strip.canvas().pixel(col, row) == qRgb(0, 0, 0),
-                     qPrintable(QStringLiteral("a line of Check%1 at %2 nm")
-                                    .arg(other)
-                                    .arg(lambda)));
+                qPrintable(QStringLiteral("a line of Check%1 at %2 nm").arg(other).arg(lambda)));
         }
     }
 }
@@ -288,9 +286,8 @@ void TestQuizStart::startSetsUpTheQuiz()
                 for (int b : {3, 9})
                     for (std::int16_t l : linesOf(b))
                         shared = shared || std::abs(l - lambda) <= 2;
-                QVERIFY2(shared, qPrintable(QStringLiteral("Check%1 drawn at %2 nm")
-                                                .arg(gone)
-                                                .arg(lambda)));
+                QVERIFY2(shared,
+                    qPrintable(QStringLiteral("Check%1 drawn at %2 nm").arg(gone).arg(lambda)));
             }
         }
         ui.Command2->click();
@@ -324,7 +321,7 @@ void TestQuizStart::checkButtonCaption()
     });
     ui.Command1->click();
     QCOMPARE(ui.Command4->text(),
-             checkedInFirstQuiz ? QStringLiteral("Проверка") : QStringLiteral("Нажми"));
+        checkedInFirstQuiz ? QStringLiteral("Проверка") : QStringLiteral("Нажми"));
     w.waiter.plan([&] {
         QCOMPARE(ui.Command4->text(), QStringLiteral("Нажми"));
         ui.Command3->click();
@@ -487,7 +484,7 @@ void TestQuizStart::seededDrawIsFair()
     // As the quiz does it: reseeded from the clock's reading at every start, then one draw.
     forms::MersenneRandom random;
     constexpr int Starts = 10000;
-    std::array<int, 11> seen{};
+    std::array<int, 11> seen {};
     for (int i = 0; i < Starts; ++i) {
         const float now = 30000.0f + float(i) * 0.25f; // a start every quarter second
         random.Randomize(now);
@@ -498,7 +495,7 @@ void TestQuizStart::seededDrawIsFair()
     for (int n = 1; n <= 10; ++n) {
         const int times = seen[size_t(n)];
         QVERIFY2(std::abs(times - Starts / 10) <= Starts / 10 * 15 / 100,
-                 qPrintable(QStringLiteral("mixture %1 drawn %2 times").arg(n).arg(times)));
+            qPrintable(QStringLiteral("mixture %1 drawn %2 times").arg(n).arg(times)));
     }
 
     // The same clock reading gives the same mixture.

@@ -162,10 +162,10 @@ void TestRuler::dotTakesColourAtOneHundredFifty_data()
     QTest::addColumn<bool>("mark");
     QTest::addColumn<std::vector<int>>("coloured");
 
-    QTest::newRow("picture only") << 0 << false << std::vector<int>{};
-    QTest::newRow("calcium 450") << 7 << false << std::vector<int>{450};
-    QTest::newRow("xenon 700 and 750") << 11 << false << std::vector<int>{700, 750};
-    QTest::newRow("mark at (600, 150)") << 0 << true << std::vector<int>{600};
+    QTest::newRow("picture only") << 0 << false << std::vector<int> {};
+    QTest::newRow("calcium 450") << 7 << false << std::vector<int> {450};
+    QTest::newRow("xenon 700 and 750") << 11 << false << std::vector<int> {700, 750};
+    QTest::newRow("mark at (600, 150)") << 0 << true << std::vector<int> {600};
 }
 
 void TestRuler::dotTakesColourAtOneHundredFifty()

@@ -68,11 +68,11 @@ int mixedBlocks(const QImage &image)
 
 void pressAt(QWidget *widget, QPointF local)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, widget->mapToGlobal(local), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, widget->mapToGlobal(local),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -109,8 +109,8 @@ void TestScale2::windowsHaveTwiceTheDevicePixels()
 
     // The layout is the same in its own units (15015 x 8505 and 14610 x 7155 twips at 15 twips
     // a pixel); each of those pixels is 2x2 on the screen.
-    const QList<QPair<QWidget *, QSize>> windows = {{w.form.get(), QSize(1001, 567)},
-                                                    {&form12, QSize(974, 477)}};
+    const QList<QPair<QWidget *, QSize>> windows
+        = {{w.form.get(), QSize(1001, 567)}, {&form12, QSize(974, 477)}};
     for (const auto &[window, size] : windows) {
         QCOMPARE(window->size(), size);
         QCOMPARE(window->windowHandle()->devicePixelRatio(), 2.0);
@@ -153,8 +153,9 @@ void TestScale2::mainStripIsDoubledByWholePixels()
     QCOMPARE(grabbed.size(), 2 * box->size());
     const QPoint bad = firstBadBlock(grabbed, canvas);
     QVERIFY2(bad == QPoint(-1, -1),
-             qPrintable(QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
-                            .arg(bad.x()).arg(bad.y())));
+        qPrintable(QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
+                       .arg(bad.x())
+                       .arg(bad.y())));
 }
 
 void TestScale2::colourStripIsDoubledByWholePixels()
@@ -170,8 +171,9 @@ void TestScale2::colourStripIsDoubledByWholePixels()
     QCOMPARE(ratio, 2.0);
     const QPoint bad = firstBadBlock(grabbed, box->shownImage());
     QVERIFY2(bad == QPoint(-1, -1),
-             qPrintable(QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
-                            .arg(bad.x()).arg(bad.y())));
+        qPrintable(QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
+                       .arg(bad.x())
+                       .arg(bad.y())));
 }
 
 void TestScale2::pressMeasuresTheSameWavelength_data()
@@ -199,7 +201,7 @@ void TestScale2::pressMeasuresTheSameWavelength()
     const float expected = std::floor(378.0f + (column + 0.5f) * 392.0f / 755.0f);
     QCOMPARE(w.state().probeWavelength, expected);
     QVERIFY2(w.ui().Label1->Caption().contains(QStringLiteral("     %1 нм").arg(int(expected))),
-             qPrintable(w.ui().Label1->Caption()));
+        qPrintable(w.ui().Label1->Caption()));
 }
 
 int main(int argc, char *argv[])

@@ -31,8 +31,8 @@ const QString Hint = QStringLiteral(
     "элемент\\. Нажмите 'Пуск'\\. Увидев линии излучения газа, нажмите 'Стоп'\\. "
     "(Сравните, сделайте вывод, сделайте копию экрана через Paint\\. Сохраните в своей папке\\. )?"
     "Нажмите 'Очистка'");
-const QString Colours = QStringLiteral(
-    "( красный| оранжевый| жёлтый| зелёный| голубой| синий| фиолетовый)");
+const QString Colours
+    = QStringLiteral("( красный| оранжевый| жёлтый| зелёный| голубой| синий| фиолетовый)");
 const QString Symbols = QStringLiteral("( (H|He|Na|Ne|Hg|Ar|Ca|Mg|Kr|Xe))*");
 const QString Mixtures = QStringLiteral(
     "(H He Kr Xe|Na Hg Kr|H Ar Ca|Hg Ca Mg|Na Ca Kr|H Hg Ar|Na Kr|H He Na Hg Ca Mg|H He Na Hg Mg|"
@@ -53,17 +53,17 @@ const std::vector<LabelForm> &mainLabelForms()
 {
     static const std::vector<LabelForm> forms = {
         {"Label1",
-         whole(Hint + QStringLiteral("|Выберите кнопку 'Нажми', затем .*нажмите 'Очистить'|")
-               + Hint + QStringLiteral("      \\d{3} нм    \\.\\d{1,3} мкм\\.  Цвет ") + Colours)},
+            whole(Hint + QStringLiteral("|Выберите кнопку 'Нажми', затем .*нажмите 'Очистить'|")
+                + Hint + QStringLiteral("      \\d{3} нм    \\.\\d{1,3} мкм\\.  Цвет ") + Colours)},
         {"Label2", whole(QStringLiteral("Ширина щели каллиматора  (\\.\\d|1) мм"))},
         {"Label3",
-         whole(QStringLiteral("Спектр  поглощения|<= Спектр  поглощения|| H He Na|"
-                              "cd1= \\d n= \\d+|Спектры газов ")
-               + Mixtures)},
+            whole(QStringLiteral("Спектр  поглощения|<= Спектр  поглощения|| H He Na|"
+                                 "cd1= \\d n= \\d+|Спектры газов ")
+                + Mixtures)},
         {"Label4",
-         whole(QStringLiteral("Спектр излучения|<= Спектр  излучения||Ещё!|"
-                              "Нажмите 'Очистить' и Сравните с Вашим выбором ")
-               + Symbols)},
+            whole(QStringLiteral("Спектр излучения|<= Спектр  излучения||Ещё!|"
+                                 "Нажмите 'Очистить' и Сравните с Вашим выбором ")
+                + Symbols)},
         {"Label5", whole(QStringLiteral("Спектры излучения и поглощения газов"))},
         {"Label6", whole(QStringLiteral("Label6||Выбранная длина волны = 0\\.\\d{1,3} мкм"))},
     };
@@ -136,8 +136,8 @@ private:
 
     Qt::MouseButton anyButton()
     {
-        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
-                                                  Qt::MiddleButton};
+        static const Qt::MouseButton buttons[]
+            = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         return buttons[pick(0, 2)];
     }
 
@@ -207,8 +207,8 @@ private:
             const Qt::MouseButton button = anyButton();
             QTest::mousePress(frame, button, {}, anywhereIn(frame));
             QTest::mouseMove(frame, anywhereIn(frame));
-            QTest::mouseRelease(frame, pick(0, 1) ? button : Qt::RightButton, {},
-                                anywhereIn(frame));
+            QTest::mouseRelease(
+                frame, pick(0, 1) ? button : Qt::RightButton, {}, anywhereIn(frame));
             break;
         }
         case 12:
@@ -263,8 +263,8 @@ private:
             QTest::mouseClick(form.Command1, Qt::LeftButton);
             break;
         case 4:
-            QTest::mouseClick(pick(0, 1) ? static_cast<QWidget *>(form.Label3) : form.Picture2,
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                pick(0, 1) ? static_cast<QWidget *>(form.Label3) : form.Picture2, Qt::LeftButton);
             break;
         case 5:
             if (pick(0, 2) == 0)
@@ -274,8 +274,8 @@ private:
             break;
         case 6:
             if (pick(0, 2) == 0)
-                QTest::mouseClick(&form, Qt::LeftButton, {},
-                                  QPoint(form.width() - 3, form.height() - 3));
+                QTest::mouseClick(
+                    &form, Qt::LeftButton, {}, QPoint(form.width() - 3, form.height() - 3));
             break;
         }
     }
@@ -299,9 +299,10 @@ private:
             fail(QStringLiteral("lineCount %1").arg(s.lineCount));
         const QString caption = ui.Command3->text();
         const bool idle = !s.running && !s.displayOn && caption == QStringLiteral("Пуск");
-        const bool displaying =
-            s.running && s.displayOn && !s.quizMode && caption == QStringLiteral("Стоп");
-        const bool quiz = s.running && s.displayOn && s.quizMode && caption == QStringLiteral("Пуск");
+        const bool displaying
+            = s.running && s.displayOn && !s.quizMode && caption == QStringLiteral("Стоп");
+        const bool quiz
+            = s.running && s.displayOn && s.quizMode && caption == QStringLiteral("Пуск");
         if (!idle && !displaying && !quiz) {
             fail(QStringLiteral("run state running=%1 displayOn=%2 quizMode=%3 caption %4")
                      .arg(s.running)
@@ -380,8 +381,9 @@ private slots:
         storm.finish();
         storm.step(); // stops whatever is left
         qInfo("seed %u: %d events, nesting depth %d, %d frames, %lld ms", seed, storm.events(),
-              storm.maxDepth(), w.waiter.waits(), qint64(clock.elapsed()));
-        QVERIFY2(!storm.failed(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + storm.failure()));
+            storm.maxDepth(), w.waiter.waits(), qint64(clock.elapsed()));
+        QVERIFY2(
+            !storm.failed(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + storm.failure()));
         QVERIFY(!w.waiter.overran());
         QCOMPARE(storm.depth(), 0);
         QVERIFY(!w.state().running);
@@ -417,8 +419,9 @@ private slots:
         storm.finish();
         storm.step();
         qInfo("real time, seed %u: %d events, nesting depth %d", seed, storm.events(),
-              storm.maxDepth());
-        QVERIFY2(!storm.failed(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + storm.failure()));
+            storm.maxDepth());
+        QVERIFY2(
+            !storm.failed(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + storm.failure()));
         QCOMPARE(storm.depth(), 0);
         QVERIFY(!w.state().running);
         QVERIFY(storm.events() > 100);

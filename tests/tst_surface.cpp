@@ -252,8 +252,7 @@ void TestSurface::wideDotIsDisc()
     const QRect box(centre - QPoint(5, 5), QSize(10, 10));
     const QImage &after = strip->canvas();
     auto painted = [&](int x, int y) { return after.pixel(x, y) != before.pixel(x, y); };
-    for (const QPoint corner :
-        { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() })
+    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
         QVERIFY2(!painted(corner.x(), corner.y()), "a corner of the square is painted");
     // Full width through the middle, and the same shape mirrored left-right and top-bottom.
     for (int x = box.left(); x <= box.right(); ++x) {
@@ -451,7 +450,7 @@ void TestSurface::pointOutsideIsNoColour_data()
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
 
-    for (float y : { -200.f, -100.f, 0.f, 150.f, 199.9f })
+    for (float y : {-200.f, -100.f, 0.f, 150.f, 199.9f})
         QTest::addRow("x 770, y %g", double(y)) << 770.f << y;
     QTest::newRow("x 775") << 775.f << 0.f;
     QTest::newRow("x 377.9") << 377.9f << 0.f;

@@ -31,7 +31,7 @@ void turnWheel(QWidget &widget, int angle)
 {
     const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
     QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&widget, &wheel);
 }
 
@@ -100,7 +100,7 @@ void TestToggleButton::storeFromCode()
 
     std::vector<Seen> seen;
     bool returned = false;
-    button.setOnClick([&] { seen.push_back({ button.Value(), button.isChecked(), returned }); });
+    button.setOnClick([&] { seen.push_back({button.Value(), button.isChecked(), returned}); });
     button.setValue(store);
     returned = true;
 
@@ -131,8 +131,8 @@ void TestToggleButton::storeInsideClickNests()
     first.setOnClick([&] { order.push_back(QStringLiteral("first %1").arg(first.Value())); });
     second.setOnClick([&] { order.push_back(QStringLiteral("second %1").arg(second.Value())); });
     mixture.setValue(1);
-    const std::vector<QString> want = { QStringLiteral("mixture in"), QStringLiteral("first 1"),
-        QStringLiteral("second 1"), QStringLiteral("mixture out") };
+    const std::vector<QString> want = {QStringLiteral("mixture in"), QStringLiteral("first 1"),
+        QStringLiteral("second 1"), QStringLiteral("mixture out")};
     QCOMPARE(order, want);
 }
 
@@ -168,7 +168,7 @@ void TestToggleButton::learnerPress()
     button->setFocus();
 
     std::vector<Seen> seen;
-    button->setOnClick([&] { seen.push_back({ button->Value(), button->isChecked(), false }); });
+    button->setOnClick([&] { seen.push_back({button->Value(), button->isChecked(), false}); });
     int expected = start;
     for (int i = 0; i < presses; ++i) {
         if (how == QLatin1String("mouse"))
@@ -199,12 +199,12 @@ void TestToggleButton::learnerClickReleasedByHandler()
             button->setValue(0);
     });
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    QCOMPARE(values, (std::vector<int> { 1, 0 }));
+    QCOMPARE(values, (std::vector<int> {1, 0}));
     QCOMPARE(button->Value(), 0);
     QVERIFY(!button->isChecked());
     // The next press presses it again.
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    QCOMPARE(values, (std::vector<int> { 1, 0, 1, 0 }));
+    QCOMPARE(values, (std::vector<int> {1, 0, 1, 0}));
 }
 
 void TestToggleButton::pressReleasedOutsideRaisesNothing()
@@ -284,7 +284,7 @@ void TestToggleButton::scrollBarChangeFollowsEveryChange()
     if (end == start)
         QVERIFY(changes.empty());
     else
-        QCOMPARE(changes, std::vector<int> { end });
+        QCOMPARE(changes, std::vector<int> {end});
 }
 
 QTEST_MAIN(TestToggleButton)

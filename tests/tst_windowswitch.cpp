@@ -48,7 +48,7 @@ protected:
         if (event->type() == QEvent::Show && object->objectName() == QLatin1String("Form12")) {
             auto *form = static_cast<Form12 *>(object);
             seen.push_back({form->strip().scaleLeft(), form->state().pickIndex,
-                            form->strip().Point(400, 1600)});
+                form->strip().Point(400, 1600)});
         }
         return false;
     }
@@ -234,7 +234,7 @@ void TestWindowSwitch::displayGoesOnWhileHidden()
     std::vector<Frame> frames;
     auto look = [&] {
         frames.push_back({t.form->isHidden(), t.strip().Point(656.2f, 150),
-                          forms::fromQRgb(t.strip().canvas().pixel(besideLine, 160))});
+            forms::fromQRgb(t.strip().canvas().pixel(besideLine, 160))});
     };
     t.waiter.plan([&] {
         look();

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int stripWidth = 755;
 constexpr int stripHeight = 183;
-constexpr int sampleRow = 45; // the row of user y = -100, where line colours are read
+constexpr int sampleRow = 45;       // the row of user y = -100, where line colours are read
 constexpr int bandFirstFlatRow = 7; // rows above it turn paler towards the top edge
 constexpr int bandLastFlatRow = 90; // rows below it blend into the dark row
 constexpr int darkRow = 97;
@@ -49,47 +49,47 @@ struct StripSample
 };
 
 // Colours that row 45 shows every 10 nm; the program reads its line colours from here.
-constexpr std::array<StripSample, 39> stripSamples = { {
-    { 380, 63, 1, 78 },
-    { 390, 48, 4, 81 },
-    { 400, 35, 4, 84 },
-    { 410, 22, 5, 97 },
-    { 420, 14, 2, 102 },
-    { 430, 8, 28, 115 },
-    { 440, 12, 55, 133 },
-    { 450, 7, 74, 161 },
-    { 460, 2, 105, 182 },
-    { 470, 4, 136, 208 },
-    { 480, 0, 161, 231 },
-    { 490, 0, 170, 196 },
-    { 500, 0, 168, 143 },
-    { 510, 0, 166, 94 },
-    { 520, 0, 167, 79 },
-    { 530, 0, 166, 80 },
-    { 540, 0, 166, 84 },
-    { 550, 0, 166, 82 },
-    { 560, 50, 180, 74 },
-    { 570, 146, 204, 58 },
-    { 580, 225, 230, 13 },
-    { 590, 250, 243, 7 },
-    { 600, 253, 244, 5 },
-    { 610, 253, 230, 2 },
-    { 620, 255, 199, 2 },
-    { 630, 254, 177, 1 },
-    { 640, 255, 139, 2 },
-    { 650, 254, 107, 1 },
-    { 660, 254, 70, 0 },
-    { 670, 253, 32, 3 },
-    { 680, 244, 0, 2 },
-    { 690, 228, 2, 3 },
-    { 700, 204, 0, 1 },
-    { 710, 192, 0, 0 },
-    { 720, 174, 0, 2 },
-    { 730, 156, 2, 2 },
-    { 740, 144, 1, 3 },
-    { 750, 137, 1, 5 },
-    { 760, 126, 2, 4 },
-} };
+constexpr std::array<StripSample, 39> stripSamples = {{
+    {380, 63, 1, 78},
+    {390, 48, 4, 81},
+    {400, 35, 4, 84},
+    {410, 22, 5, 97},
+    {420, 14, 2, 102},
+    {430, 8, 28, 115},
+    {440, 12, 55, 133},
+    {450, 7, 74, 161},
+    {460, 2, 105, 182},
+    {470, 4, 136, 208},
+    {480, 0, 161, 231},
+    {490, 0, 170, 196},
+    {500, 0, 168, 143},
+    {510, 0, 166, 94},
+    {520, 0, 167, 79},
+    {530, 0, 166, 80},
+    {540, 0, 166, 84},
+    {550, 0, 166, 82},
+    {560, 50, 180, 74},
+    {570, 146, 204, 58},
+    {580, 225, 230, 13},
+    {590, 250, 243, 7},
+    {600, 253, 244, 5},
+    {610, 253, 230, 2},
+    {620, 255, 199, 2},
+    {630, 254, 177, 1},
+    {640, 255, 139, 2},
+    {650, 254, 107, 1},
+    {660, 254, 70, 0},
+    {670, 253, 32, 3},
+    {680, 244, 0, 2},
+    {690, 228, 2, 3},
+    {700, 204, 0, 1},
+    {710, 192, 0, 0},
+    {720, 174, 0, 2},
+    {730, 156, 2, 2},
+    {740, 144, 1, 3},
+    {750, 137, 1, 5},
+    {760, 126, 2, 4},
+}};
 
 // The strip spans 378..770 nm over 755 columns; the program rounds the column down.
 int columnOfWavelength(int nm)
@@ -226,24 +226,24 @@ struct PaletteEntry
     QRgb rgb;
 };
 
-constexpr std::array<PaletteEntry, 16> iconPalette = { {
-    { 'k', 0xff000000 },
-    { 'r', 0xff800000 },
-    { 'g', 0xff008000 },
-    { 'o', 0xff808000 },
-    { 'n', 0xff000080 },
-    { 'p', 0xff800080 },
-    { 't', 0xff008080 },
-    { 's', 0xffc0c0c0 },
-    { 'd', 0xff808080 },
-    { 'R', 0xffff0000 },
-    { 'G', 0xff00ff00 },
-    { 'Y', 0xffffff00 },
-    { '.', 0xff0000ff },
-    { 'M', 0xffff00ff },
-    { 'C', 0xff00ffff },
-    { 'W', 0xffffffff },
-} };
+constexpr std::array<PaletteEntry, 16> iconPalette = {{
+    {'k', 0xff000000},
+    {'r', 0xff800000},
+    {'g', 0xff008000},
+    {'o', 0xff808000},
+    {'n', 0xff000080},
+    {'p', 0xff800080},
+    {'t', 0xff008080},
+    {'s', 0xffc0c0c0},
+    {'d', 0xff808080},
+    {'R', 0xffff0000},
+    {'G', 0xff00ff00},
+    {'Y', 0xffffff00},
+    {'.', 0xff0000ff},
+    {'M', 0xffff00ff},
+    {'C', 0xff00ffff},
+    {'W', 0xffffffff},
+}};
 
 // Drawn pixel by pixel so that every candle, flame and garland loop sits on whole pixels.
 // '.' is the blue ground, Y yellow, C cyan and t teal (the candles' shaded side), M magenta,
@@ -647,18 +647,18 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const PortraitLook warm { QColor(244, 222, 186), QColor(200, 124, 98), QColor(70, 42, 58),
-        QColor(128, 62, 72), QColor(38, 22, 32), QColor(240, 226, 204), false };
-    const PortraitLook cool { QColor(206, 228, 242), QColor(84, 126, 170), QColor(30, 46, 74),
-        QColor(40, 74, 108), QColor(16, 24, 40), QColor(96, 186, 176), true };
+    const PortraitLook warm {QColor(244, 222, 186), QColor(200, 124, 98), QColor(70, 42, 58),
+        QColor(128, 62, 72), QColor(38, 22, 32), QColor(240, 226, 204), false};
+    const PortraitLook cool {QColor(206, 228, 242), QColor(84, 126, 170), QColor(30, 46, 74),
+        QColor(40, 74, 108), QColor(16, 24, 40), QColor(96, 186, 176), true};
 
     // JPEG quality: high enough that the badge's small caption keeps clean edges.
     bool ok = save(strip, folder, QStringLiteral("strip.png"))
         && save(icon16, folder, QStringLiteral("icon16.png"))
         && save(icon32, folder, QStringLiteral("icon32.png"));
-    QStringList names = { QStringLiteral("strip.png"), QStringLiteral("icon16.png"),
-        QStringLiteral("icon32.png") };
-    for (int size : { 48, 64, 128, 256 }) {
+    QStringList names
+        = {QStringLiteral("strip.png"), QStringLiteral("icon16.png"), QStringLiteral("icon32.png")};
+    for (int size : {48, 64, 128, 256}) {
         const QString name = QStringLiteral("icon%1.png").arg(size);
         ok = ok && save(vectorIcon(size), folder, name);
         names << name;

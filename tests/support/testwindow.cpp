@@ -22,7 +22,7 @@ void initTestApplication()
 TestWindow::TestWindow()
 {
     initTestApplication();
-    form = std::make_unique<Form5>(Form5Seams{&waiter, &clock, &random});
+    form = std::make_unique<Form5>(Form5Seams {&waiter, &clock, &random});
     waiter.setStopper([this] { stopAllLoops(sp()); });
 }
 
@@ -51,6 +51,8 @@ QString colourText(forms::Colour c)
 {
     if (c < 0)
         return QStringLiteral("none");
-    return QStringLiteral("rgb(%1,%2,%3)").arg(forms::redOf(c)).arg(forms::greenOf(c)).arg(
-        forms::blueOf(c));
+    return QStringLiteral("rgb(%1,%2,%3)")
+        .arg(forms::redOf(c))
+        .arg(forms::greenOf(c))
+        .arg(forms::blueOf(c));
 }
