@@ -6,15 +6,15 @@
 // (QT_QPA_PLATFORM=offscreen when there is no display.)
 
 #include "assets/pictures.h"
-#include "core/displayloop.h"
 #include "core/linecatalogue.h"
-#include "core/startup.h"
 #include "forms/fonts.h"
 #include "forms/picturebox.h"
 #include "forms/scrollbar.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
 #include "mainwindow/form5.h"
+#include "spectroscope/displayloop.h"
+#include "spectroscope/startup.h"
 #include "strip/linepainter.h"
 #include "strip/ruler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/colour.h"
+#include "colour/colour.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "authorpanel.h"
 
-#include "core/spectroscope.h"
 #include "forms/frame.h"
 #include "forms/twips.h"
+#include "spectroscope/spectroscope.h"
 
 void Image1_Click(Spectroscope &sp)
 {

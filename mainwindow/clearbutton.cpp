@@ -1,11 +1,11 @@
 #include "clearbutton.h"
 
-#include "core/spectroscope.h"
-#include "core/startup.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
+#include "spectroscope/spectroscope.h"
+#include "spectroscope/startup.h"
 #include "strip/ruler.h"
 
 const char *const HintStartLongText

@@ -7,8 +7,6 @@
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
-#include "core/displayloop.h"
-#include "core/startup.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
 #include "forms/frame.h"
@@ -21,6 +19,8 @@
 #include "forms/twips.h"
 #include "quiz/choices.h"
 #include "quiz/quizstart.h"
+#include "spectroscope/displayloop.h"
+#include "spectroscope/startup.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/spectroscope.h"
 #include "forms/form.h"
+#include "spectroscope/spectroscope.h"
 
 #include <QHash>
 

@@ -3,10 +3,10 @@
 #include "textcolour.h"
 
 #include "core/numbertext.h"
-#include "core/spectroscope.h"
 #include "forms/label.h"
 #include "forms/scrollbar.h"
 #include "forms/surface.h"
+#include "spectroscope/spectroscope.h"
 #include "strip/ruler.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "choices.h"
 
 #include "core/numbertext.h"
-#include "core/spectroscope.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/togglebutton.h"
+#include "spectroscope/spectroscope.h"
 #include "strip/ruler.h"
 
 namespace {

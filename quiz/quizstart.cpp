@@ -2,13 +2,13 @@
 
 #include "mixtures.h"
 
-#include "core/displayloop.h"
-#include "core/spectroscope.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/seams.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
+#include "spectroscope/displayloop.h"
+#include "spectroscope/spectroscope.h"
 
 const char *const HintQuizText
     = "Выберите кнопку 'Нажми', затем те газы, спектры которых есть в этой смеси газов. Если "

@@ -4,13 +4,13 @@
 
 #include "support/testwindow.h"
 
-#include "core/displayloop.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
 #include "mainwindow/probe.h"
+#include "spectroscope/displayloop.h"
 #include "strip/ruler.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,6 @@
 #include "support/testwindow.h"
 
 #include "assets/pictures.h"
-#include "core/displayloop.h"
 #include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -16,6 +15,7 @@
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
 #include "quiz/choices.h"
+#include "spectroscope/displayloop.h"
 #include "strip/linepainter.h"
 #include "strip/ruler.h"
 

@@ -5,7 +5,6 @@
 #include "support/testwindow.h"
 
 #include "assets/pictures.h"
-#include "core/displayloop.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -13,6 +12,7 @@
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
 #include "mainwindow/probe.h"
+#include "spectroscope/displayloop.h"
 
 #include <QImage>
 #include <QObject>

@@ -5,7 +5,6 @@
 #include "support/testwindow.h"
 
 #include "assets/pictures.h"
-#include "core/displayloop.h"
 #include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -16,6 +15,7 @@
 #include "mainwindow/probe.h"
 #include "quiz/mixtures.h"
 #include "quiz/quizstart.h"
+#include "spectroscope/displayloop.h"
 
 #include <QList>
 #include <QTest>

@@ -5,7 +5,6 @@
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
-#include "core/displayloop.h"
 #include "forms/commandbutton.h"
 #include "forms/frame.h"
 #include "forms/imagebox.h"
@@ -15,6 +14,7 @@
 #include "forms/seams.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
+#include "spectroscope/displayloop.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -6,7 +6,6 @@
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
-#include "core/displayloop.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -14,6 +13,7 @@
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
 #include "mainwindow/probe.h"
+#include "spectroscope/displayloop.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,9 +1,9 @@
 #include "testwindow.h"
 
 #include "assets/pictures.h"
-#include "core/displayloop.h"
 #include "forms/fonts.h"
 #include "forms/surface.h"
+#include "spectroscope/displayloop.h"
 
 #include <QApplication>
 #include <QStyleFactory>

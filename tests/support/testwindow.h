@@ -2,9 +2,9 @@
 
 #include "scripted.h"
 
-#include "core/spectroscope.h"
 #include "forms/colour.h"
 #include "mainwindow/form5.h"
+#include "spectroscope/spectroscope.h"
 
 #include <QImage>
 #include <QString>

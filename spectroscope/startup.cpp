@@ -1,8 +1,8 @@
 #include "startup.h"
 
-#include "numbertext.h"
 #include "spectroscope.h"
 
+#include "core/numbertext.h"
 #include "forms/commandbutton.h"
 #include "forms/form.h"
 #include "forms/frame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spectroscopestate.h"
+#include "core/spectroscopestate.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "displayloop.h"
 
-#include "linecatalogue.h"
 #include "spectroscope.h"
 #include "startup.h"
 
+#include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
