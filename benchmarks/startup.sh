@@ -23,12 +23,9 @@ if [ -z "$program" ]; then
 fi
 [ -x "$program" ] || e2e_fail "no program at '$program'"
 
+# As on a desktop, the session bus (started with the X server) is there before the program
+# starts; otherwise the first run would also pay for starting one.
 e2e_start_xvfb 1280x1024
-# As on a desktop, a session bus is there before the program starts; otherwise the first run
-# would also pay for starting one.
-if command -v dbus-daemon >/dev/null 2>&1; then
-    e2e_start_session_bus
-fi
 coproc XEV { exec xev -root -event substructure; }
 E2E_PIDS+=("$XEV_PID")
 xev_out=${XEV[0]}

@@ -6,16 +6,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# The whole check runs on a session bus of its own, which ends with it, and the accessibility
-# bus that the program asks that session bus for.
-if [ -z "${SPECTRA_A11Y_BUS:-}" ]; then
-    if ! command -v dbus-run-session >/dev/null; then
-        echo "FAIL: dbus-run-session missing (package dbus)"
-        exit 1
-    fi
-    SPECTRA_A11Y_BUS=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
-fi
-
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
 # Debian's interpreter, which has pyatspi; another python3 may come first on PATH.
@@ -24,6 +14,7 @@ python=/usr/bin/python3
     || e2e_fail "$python cannot import pyatspi (python3-pyatspi)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || e2e_fail "no accessibility bus (at-spi2-core)"
 
+# The script's session bus (lib.sh) starts the accessibility bus when the program asks for it.
 # Qt serves the accessibility bus only when a screen reader is said to run; this says so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1

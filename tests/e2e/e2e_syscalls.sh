@@ -16,10 +16,9 @@ read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"              # Check1 "H"
 read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"     # Command3 "Пуск"
 read -r title_x title_y <<<"$(e2e_centre 11700 2400 2895 1455)"   # Label5
 
+# With the X server comes the script's session bus, as a desktop has one: without it, libdbus
+# would try to start a bus of its own for the accessibility bridge.
 e2e_start_xvfb
-# A desktop has a session bus; without one, libdbus would start one of its own for the
-# accessibility bridge, and that helper's files and sockets are not the program's.
-e2e_start_session_bus
 trace=$E2E_TMP/trace
 # LeakSanitizer cannot run under ptrace; leaks are the other tests' business.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
@@ -41,8 +40,8 @@ e2e_close_box "$main" || e2e_fail "could not send the close message"
 e2e_wait_exit 5000
 e2e_check "the program ends with status 0" test "$E2E_EXIT_STATUS" -eq 0
 
-home=${HOME:-/root}
-cache=${XDG_CACHE_HOME:-$home/.cache}
+# lib.sh gives the script HOME and XDG_CACHE_HOME of its own.
+cache=$XDG_CACHE_HOME
 allowed_write="^($cache/fontconfig/|$cache/qt|/var/cache/fontconfig/|/dev/null$)"
 bus_path=$(sed -n 's/^unix:\(path\|abstract\)=\([^,]*\).*/\2/p' <<<"$DBUS_SESSION_BUS_ADDRESS")
 

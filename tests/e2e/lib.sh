@@ -16,6 +16,13 @@
 # lies exactly where the program puts it, so a control's screen place is the window's place plus
 # the control's place in the window.
 #
+# Each script is a session of its own: its own X server, its own session bus (started with the X
+# server, or at the latest with the program), and its own HOME, XDG_RUNTIME_DIR and XDG config,
+# cache and data folders, all in the script's work folder. Nothing of the caller's desktop is read
+# or written, and nothing relies on what a machine happens to have: without a bus, libdbus would
+# try to start one itself through dbus-launch (package dbus-x11), which a fresh machine lacks, and
+# that failed attempt leaks memory in libdbus that LeakSanitizer reports.
+#
 # Set E2E_KEEP=1 to keep the work folder (screenshots, program output) after the script ends.
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/spectra-e2e.XXXXXX")
@@ -23,6 +30,7 @@ E2E_PIDS=()
 E2E_FAILURES=0
 E2E_PROGRAM_PID=
 E2E_XVFB_PID=
+E2E_BUS_PID=
 E2E_SCREEN_WIDTH=1280
 E2E_SCREEN_HEIGHT=1024
 # The checks read captions, so they must not depend on the caller's locale or scale.
@@ -30,12 +38,40 @@ export LC_ALL=C.UTF-8
 export QT_QPA_PLATFORM=xcb
 export QT_SCALE_FACTOR=1
 unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+# The session's own folders. The caller's session bus, accessibility bus, display and desktop
+# (whose name picks Qt's platform theme) are forgotten; the system's XDG_*_DIRS defaults hold.
+export HOME=$E2E_TMP/home
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+export XDG_CONFIG_HOME=$HOME/.config
+export XDG_CACHE_HOME=$HOME/.cache
+export XDG_DATA_HOME=$HOME/.local/share
+export XDG_STATE_HOME=$HOME/.local/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY XAUTHORITY WAYLAND_DISPLAY \
+    SESSION_MANAGER XDG_SESSION_TYPE XDG_SESSION_ID XDG_SESSION_CLASS XDG_SESSION_DESKTOP \
+    XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
+    XDG_CONFIG_DIRS XDG_DATA_DIRS QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 
 e2e_log() { printf '%s\n' "$*" >&2; }
 
-# Stops what was started, newest first: the program before the X server it is on.
+# Sets E2E_SESSION_PIDS to the ids of the processes that run in this script's session (they have
+# its XDG_RUNTIME_DIR), but for the script itself: what the session bus started, such as the
+# accessibility bus and its registry, is no child of the script and outlives the bus for a moment.
+# Call it in the script's own shell, not in a subshell (which would count itself).
+e2e_find_session_pids() {
+    local environ pid
+    E2E_SESSION_PIDS=()
+    for environ in $(grep -lzxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" /proc/[0-9]*/environ \
+        2>/dev/null); do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = $$ ] || E2E_SESSION_PIDS+=("$pid")
+    done
+}
+
+# Stops what was started, newest first: the program before the X server it is on; then whatever
+# else of the session is still there.
 e2e_cleanup() {
     local i pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
@@ -50,6 +86,18 @@ e2e_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     E2E_PIDS=()
+    e2e_find_session_pids
+    if ((${#E2E_SESSION_PIDS[@]} > 0)); then
+        kill "${E2E_SESSION_PIDS[@]}" 2>/dev/null || true
+        # An ended process that its new parent has not reaped yet has no environment left, so
+        # it is not found again.
+        for _ in $(seq 40); do
+            e2e_find_session_pids
+            ((${#E2E_SESSION_PIDS[@]} == 0)) && break
+            sleep 0.05
+        done
+        ((${#E2E_SESSION_PIDS[@]} == 0)) || kill -KILL "${E2E_SESSION_PIDS[@]}" 2>/dev/null || true
+    fi
     if [ -n "${E2E_KEEP:-}" ]; then
         e2e_log "e2e: work folder kept: $E2E_TMP"
     else
@@ -69,7 +117,8 @@ e2e_fail() {
     exit 1
 }
 
-# e2e_start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a display it picks itself and exports DISPLAY.
+# e2e_start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a display it picks itself and exports DISPLAY,
+# then the session bus (e2e_start_session_bus) if there is none yet.
 e2e_start_xvfb() {
     local size=${1:-${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}}
     E2E_SCREEN_WIDTH=${size%x*}
@@ -96,21 +145,28 @@ e2e_start_xvfb() {
     [ -n "$number" ] || e2e_fail "Xvfb gave no display number within 10 s"
     export DISPLAY=:$number
     xdpyinfo >/dev/null 2>&1 || e2e_fail "display $DISPLAY does not answer"
+    e2e_start_session_bus
 }
 
-# e2e_start_session_bus: a private D-Bus session bus for this script, exported in
-# DBUS_SESSION_BUS_ADDRESS (needs dbus-daemon, package dbus). Without one, Qt asks libdbus for a
-# bus, which starts one of its own through dbus-launch where that is installed; such a bus is tied
-# to the X server and ends with it, but every script would then depend on what is installed.
+# e2e_start_session_bus: a private D-Bus session bus for this script (needs dbus-daemon, package
+# dbus), exported in DBUS_SESSION_BUS_ADDRESS; its socket lies in XDG_RUNTIME_DIR. Does nothing
+# when the script's bus runs already. Services the program asks for, such as the accessibility
+# bus of at-spi2-core, are started by this bus and end when it ends.
 e2e_start_session_bus() {
+    [ -n "$E2E_BUS_PID" ] && kill -0 "$E2E_BUS_PID" 2>/dev/null && return 0
     command -v dbus-daemon >/dev/null 2>&1 || e2e_fail "dbus-daemon not found (package dbus)"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
-        >"$E2E_TMP/bus.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    local bus_pid=$! _
+    rm -f "$XDG_RUNTIME_DIR/bus"
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        --print-address=3 3>"$E2E_TMP/bus" >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    E2E_PIDS+=("$E2E_BUS_PID")
+    local _
     for _ in $(seq 400); do
         grep -q . "$E2E_TMP/bus" 2>/dev/null && break
-        kill -0 "$bus_pid" 2>/dev/null || e2e_fail "dbus-daemon did not start"
+        if ! kill -0 "$E2E_BUS_PID" 2>/dev/null; then
+            cat "$E2E_TMP/bus.log" >&2
+            e2e_fail "dbus-daemon did not start"
+        fi
         sleep 0.025
     done
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
@@ -118,9 +174,11 @@ e2e_start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
-# e2e_start_program BINARY [ARGS...]: starts the program in the background on $DISPLAY.
+# e2e_start_program BINARY [ARGS...]: starts the program in the background on $DISPLAY, with
+# the script's session bus.
 e2e_start_program() {
     [ -x "$1" ] || e2e_fail "no program at '$1'"
+    e2e_start_session_bus
     "$@" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PROGRAM_PID=$!
     E2E_PIDS+=("$E2E_PROGRAM_PID")
