@@ -1,5 +1,8 @@
 #include "commandbutton.h"
 
+#include "keyclick.h"
+
+#include <QKeyEvent>
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -41,6 +44,29 @@ void CommandButton::paintEvent(QPaintEvent *event)
     const QColor face = toQColor(m_backColor);
     painter.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? face.darker(115) : face);
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
+}
+
+// Return presses the button as Space does: down while the key is down, a click on its release.
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!isReturnKey(event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent space = asSpace(*event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!isReturnKey(event)) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    QKeyEvent space = asSpace(*event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -78,6 +79,16 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_onEscape) {
+        event->accept();
+        m_onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace forms

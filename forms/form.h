@@ -26,6 +26,8 @@ public:
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
     // Asked when the window is about to close; false keeps it open.
     void setOnClose(std::function<bool()> handler) { m_onClose = std::move(handler); }
+    // Escape pressed anywhere in the window, unless the focused control takes it.
+    void setOnEscape(std::function<void()> handler) { m_onEscape = std::move(handler); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -34,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void raiseResize();
@@ -42,6 +45,7 @@ private:
     std::function<void()> m_onResize;
     std::function<void()> m_onClick;
     std::function<bool()> m_onClose;
+    std::function<void()> m_onEscape;
 };
 
 } // namespace forms

@@ -1,5 +1,8 @@
 #include "imagebox.h"
 
+#include "focusmark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +24,9 @@ void ImageBox::paintEvent(QPaintEvent *)
     } else {
         painter.drawImage(QPoint(0, 0), m_picture);
     }
+    painter.end();
+    if (hasFocus())
+        drawFocusMark(this);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)
@@ -31,6 +37,22 @@ void ImageBox::mousePressEvent(QMouseEvent *event)
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(event, this) && m_onClick)
+        m_onClick();
+}
+
+void ImageBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_onClick || !m_keyClick.press(event))
+        QWidget::keyPressEvent(event);
+}
+
+void ImageBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!m_onClick || !KeyClick::takes(event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    if (m_keyClick.release(event))
         m_onClick();
 }
 

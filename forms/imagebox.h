@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clickdetector.h"
+#include "keyclick.h"
 
 #include <QImage>
 #include <QWidget>
@@ -9,7 +10,9 @@
 
 namespace forms {
 
-// A picture at its own size from the top-left corner, or stretched to the control's size.
+// A picture at its own size from the top-left corner, or stretched to the control's size. One
+// that is given the focus (Tab only) shows a focus mark while it has it and clicks with Space or
+// Return.
 class ImageBox : public QWidget
 {
 public:
@@ -23,11 +26,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     QImage m_picture;
     bool m_stretch = false;
     ClickDetector m_click;
+    KeyClick m_keyClick;
     std::function<void()> m_onClick;
 };
 

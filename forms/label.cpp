@@ -1,5 +1,8 @@
 #include "label.h"
 
+#include "focusmark.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -43,6 +46,29 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(event, this) && m_onClick)
         m_onClick();
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_onClick || !m_keyClick.press(event))
+        QLabel::keyPressEvent(event);
+}
+
+void Label::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!m_onClick || !KeyClick::takes(event)) {
+        QLabel::keyReleaseEvent(event);
+        return;
+    }
+    if (m_keyClick.release(event))
+        m_onClick();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        drawFocusMark(this);
 }
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 #include "clickdetector.h"
 #include "colour.h"
+#include "keyclick.h"
 
 #include <QLabel>
 
@@ -10,7 +11,8 @@
 namespace forms {
 
 // A label with an opaque background, plain text (repeated blanks matter) and word wrap.
-// It takes the presses made on it, so they never reach the window behind.
+// It takes the presses made on it, so they never reach the window behind. A label that is given
+// the focus (Tab only) shows a focus mark while it has it and clicks with Space or Return.
 class Label : public QLabel
 {
 public:
@@ -29,11 +31,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Colour m_backColor = White;
     Colour m_foreColor = Black;
     ClickDetector m_click;
+    KeyClick m_keyClick;
     std::function<void()> m_onClick;
 };
 

@@ -1,5 +1,8 @@
 #include "togglebutton.h"
 
+#include "keyclick.h"
+
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 namespace forms {
@@ -33,6 +36,29 @@ void ToggleButton::raiseClick()
 {
     if (m_onClick)
         m_onClick();
+}
+
+// Return presses the button as Space does: down while the key is down, a click on its release.
+void ToggleButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!isReturnKey(event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent space = asSpace(*event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void ToggleButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!isReturnKey(event)) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    QKeyEvent space = asSpace(*event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 } // namespace forms

@@ -21,6 +21,10 @@ public:
 
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
 private:
     void raiseClick();
 

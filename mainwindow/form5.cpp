@@ -142,6 +142,10 @@ void Form5::createControls()
     const auto &rows = controls();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         m_controls.value(QLatin1String(it->name))->raise();
+    // Only Tab brings the focus to the title label and the badge: a click on them does what it
+    // always did and leaves the focus where it was.
+    control("Label5")->setFocusPolicy(Qt::TabFocus);
+    control("Image1")->setFocusPolicy(Qt::TabFocus);
     const auto &order = focusOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(control(order[i - 1]), control(order[i]));
@@ -208,6 +212,8 @@ void Form5::wireHandlers()
     ui.Image2->setOnClick([&sp] { Image2_Click(sp); });
     ui.Image3->setOnClick([&sp] { Image3_Click(sp); });
     ui.Label5->setOnClick([this] { Label5_Click(); });
+    // Escape does what a click on a portrait does: it hides the author panel.
+    setOnEscape([&sp] { Image2_Click(sp); });
     setOnResize([this] { Form5_Resize(); });
     setOnClose([this] {
         stopAllLoops(m_sp);

@@ -36,7 +36,8 @@ public:
     void Form5_Resize();
 
     // Window switching: Label5 shows the colour-mixing window (made and loaded the first time)
-    // in place of this one; a click on that window's free area, or its close box, comes back.
+    // in place of this one; a click on that window's free area, its close box or Escape there
+    // comes back.
     void Label5_Click();
     void Form12_Click();
     Form12 *form12() const { return m_form12.get(); }

@@ -101,6 +101,8 @@ const std::vector<const char *> &focusOrder()
         "Command1",
         "Command4",
         "Check11",
+        "Label5",
+        "Image1",
     };
     return order;
 }

@@ -38,7 +38,8 @@ struct ResizeRow
 // In the order in which the Resize handler places them.
 const std::vector<ResizeRow> &resizeTable();
 
-// The order in which Tab moves the focus; hidden controls are passed over.
+// The order in which Tab moves the focus; hidden controls are passed over. The title label and
+// the badge come last: they open the colour-mixing window and the author panel by keyboard.
 const std::vector<const char *> &focusOrder();
 
 } // namespace form5layout

@@ -7,6 +7,7 @@ void Form5::Label5_Click()
     if (!m_form12) {
         m_form12 = std::make_unique<Form12>();
         m_form12->setOnClick([this] { Form12_Click(); });
+        m_form12->setOnEscape([this] { Form12_Click(); });
         // Its close box would otherwise leave this window hidden and the program without a
         // window: it comes back here instead, as a click on its free area does.
         m_form12->setOnClose([this] {
@@ -16,6 +17,9 @@ void Form5::Label5_Click()
         m_form12->Form12_Load();
     }
     m_form12->show();
+    // The window shown in place of the other takes the keyboard: with no window manager to give
+    // it the focus, keys would go nowhere once the other window is gone.
+    m_form12->activateWindow();
     hide();
 }
 
@@ -23,4 +27,5 @@ void Form5::Form12_Click()
 {
     m_form12->hide();
     show();
+    activateWindow();
 }

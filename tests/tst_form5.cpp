@@ -144,6 +144,8 @@ const std::vector<QString> &focusOrder()
         QStringLiteral("Command1"),
         QStringLiteral("Command4"),
         QStringLiteral("Check11"),
+        QStringLiteral("Label5"),
+        QStringLiteral("Image1"),
     };
     return order;
 }
@@ -594,7 +596,7 @@ void TestForm5::focusOrder()
     first->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), first);
     std::vector<QString> visited {first->objectName()};
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 1; i < ::focusOrder().size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.push_back(QApplication::focusWidget()->objectName());
     }

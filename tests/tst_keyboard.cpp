@@ -1,10 +1,16 @@
 // The main window without a mouse: Tab walks the controls in their reading order, passing over
-// the hidden ones, and every button is pressed with Space from where Tab left the focus.
+// the hidden ones, and every button is pressed with Space or Return from where Tab left the
+// focus. The title label opens the colour-mixing window and the badge the author panel; Escape
+// closes either again.
 
 #include "support/testwindow.h"
 
+#include "colourmix/form12.h"
 #include "forms/commandbutton.h"
+#include "forms/frame.h"
+#include "forms/imagebox.h"
 #include "forms/label.h"
+#include "forms/picturebox.h"
 #include "forms/scrollbar.h"
 #include "forms/togglebutton.h"
 
@@ -36,6 +42,8 @@ const QStringList TabOrder = {
     "Command1",
     "Command4",
     "Check11",
+    "Label5",
+    "Image1",
 };
 
 QString focusName()
@@ -62,8 +70,14 @@ private slots:
     void screenReaderTogglePressesWithOneClick_data();
     void screenReaderTogglePressesWithOneClick();
     void spaceOnTheMixtureButtonPressesItsElements();
+    void spaceOnCommandButtonsRunsTheirHandlers_data();
     void spaceOnCommandButtonsRunsTheirHandlers();
     void arrowKeysMoveTheSlitWidth();
+    void titleLabelOpensTheColourWindowAndEscapeComesBack_data();
+    void titleLabelOpensTheColourWindowAndEscapeComesBack();
+    void badgeShowsTheAuthorPanelAndEscapeHidesIt_data();
+    void badgeShowsTheAuthorPanelAndEscapeHidesIt();
+    void titleAndBadgeShowAFocusMarkOnlyWithTheFocus();
 
 private:
     // Puts the focus on the first control and presses Tab until `name` has it; fails if Tab
@@ -141,27 +155,38 @@ void TestKeyboard::tabWalksTheControlsInOrder()
 void TestKeyboard::spacePressesAToggleButtonWithOneClick_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<int>("key");
+    // Return and the keypad's Enter press a button as Space does.
+    const std::pair<const char *, int> keys[]
+        = {{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
     for (int i = 1; i <= 11; ++i) {
-        if (i != 10) // the mixture button has a test of its own
-            QTest::newRow(qPrintable(QStringLiteral("Check%1").arg(i))) << i;
+        if (i == 10) // the mixture button has a test of its own
+            continue;
+        for (const auto &[keyName, key] : keys)
+            QTest::newRow(qPrintable(QStringLiteral("Check%1 %2").arg(i).arg(keyName))) << i << key;
     }
 }
 
 void TestKeyboard::spacePressesAToggleButtonWithOneClick()
 {
     QFETCH(int, index);
+    QFETCH(int, key);
     forms::ToggleButton *button = m_window->ui().Check[index];
     int clicks = 0;
     button->setOnClick([&clicks] { ++clicks; });
 
     QWidget *focus = tabTo(button->objectName());
     QVERIFY2(focus == button, qPrintable("Tab never reached " + button->objectName()));
-    QTest::keyClick(focus, Qt::Key_Space);
+    // Down while the key is down, as a mouse press: the click comes with the release.
+    QTest::keyPress(focus, Qt::Key(key));
+    QVERIFY(button->isDown());
+    QCOMPARE(clicks, 0);
+    QTest::keyRelease(focus, Qt::Key(key));
     QCOMPARE(clicks, 1);
     QCOMPARE(button->Value(), 1);
     QVERIFY(button->isChecked());
 
-    QTest::keyClick(focus, Qt::Key_Space);
+    QTest::keyClick(focus, Qt::Key(key));
     QCOMPARE(clicks, 2);
     QCOMPARE(button->Value(), 0);
     QVERIFY(!button->isChecked());
@@ -169,7 +194,11 @@ void TestKeyboard::spacePressesAToggleButtonWithOneClick()
 
 void TestKeyboard::screenReaderTogglePressesWithOneClick_data()
 {
-    spacePressesAToggleButtonWithOneClick_data();
+    QTest::addColumn<int>("index");
+    for (int i = 1; i <= 11; ++i) {
+        if (i != 10)
+            QTest::newRow(qPrintable(QStringLiteral("Check%1").arg(i))) << i;
+    }
 }
 
 // A screen reader presses a check box through its first action, "Toggle", which turns the
@@ -211,18 +240,26 @@ void TestKeyboard::spaceOnTheMixtureButtonPressesItsElements()
     QCOMPARE(focusName(), QStringLiteral("Check10"));
 }
 
+void TestKeyboard::spaceOnCommandButtonsRunsTheirHandlers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
 void TestKeyboard::spaceOnCommandButtonsRunsTheirHandlers()
 {
+    QFETCH(int, key);
     MainControls &ui = m_window->ui();
 
     // "Пуск" runs the display, which shows "Стоп" while it runs.
-    // Space again, while it runs, is "Стоп".
+    // The same key again, while it runs, is "Стоп".
     QString captionWhileRunning;
     QWidget *focus = tabTo(QStringLiteral("Command3"));
     QVERIFY(focus == ui.Command3);
     m_window->waiter.plan([&] { captionWhileRunning = ui.Command3->text(); });
-    m_window->waiter.plan([&] { QTest::keyClick(ui.Command3, Qt::Key_Space); });
-    QTest::keyClick(focus, Qt::Key_Space);
+    m_window->waiter.plan([&] { QTest::keyClick(ui.Command3, Qt::Key(key)); });
+    QTest::keyClick(focus, Qt::Key(key));
     QVERIFY(!m_window->waiter.overran());
     QCOMPARE(captionWhileRunning, QStringLiteral("Стоп"));
     QCOMPARE(ui.Command3->text(), QStringLiteral("Пуск"));
@@ -231,21 +268,21 @@ void TestKeyboard::spaceOnCommandButtonsRunsTheirHandlers()
     ui.Check[4]->setValue(1);
     focus = tabTo(QStringLiteral("Command2"));
     QVERIFY(focus == ui.Command2);
-    QTest::keyClick(focus, Qt::Key_Space);
+    QTest::keyClick(focus, Qt::Key(key));
     QCOMPARE(ui.Check[4]->Value(), 0);
 
-    // "Смесь газов" starts a quiz, which shows Command4; Tab now reaches it, Space presses it.
+    // "Смесь газов" starts a quiz, which shows Command4; Tab now reaches it, the key presses it.
     QVERIFY(ui.Command4->isHidden());
     m_window->stopAfter(3);
     focus = tabTo(QStringLiteral("Command1"));
     QVERIFY(focus == ui.Command1);
-    QTest::keyClick(focus, Qt::Key_Space);
+    QTest::keyClick(focus, Qt::Key(key));
     QVERIFY(!m_window->waiter.overran());
     QVERIFY(!ui.Command4->isHidden());
     const QString before = ui.Command4->text();
     focus = tabTo(QStringLiteral("Command4"));
     QVERIFY(focus == ui.Command4);
-    QTest::keyClick(focus, Qt::Key_Space);
+    QTest::keyClick(focus, Qt::Key(key));
     QCOMPARE(before, QStringLiteral("Нажми"));
     QCOMPARE(ui.Command4->text(), QStringLiteral("Проверка"));
 }
@@ -262,6 +299,117 @@ void TestKeyboard::arrowKeysMoveTheSlitWidth()
     QTest::keyClick(focus, Qt::Key_Left);
     QCOMPARE(ui.HScroll1->Value(), 2);
     QCOMPARE(ui.Label2->Caption(), QStringLiteral("Ширина щели каллиматора  .2 мм"));
+}
+
+void TestKeyboard::titleLabelOpensTheColourWindowAndEscapeComesBack_data()
+{
+    spaceOnCommandButtonsRunsTheirHandlers_data();
+}
+
+void TestKeyboard::titleLabelOpensTheColourWindowAndEscapeComesBack()
+{
+    QFETCH(int, key);
+    Form5 *form = m_window->form.get();
+    QWidget *label5 = tabTo(QStringLiteral("Label5"));
+    QVERIFY(label5 == m_window->ui().Label5);
+    // The click comes with the release, so the release does not land in the other window.
+    QTest::keyPress(label5, Qt::Key(key));
+    QVERIFY(!form->form12());
+    QTest::keyRelease(label5, Qt::Key(key));
+    Form12 *mixing = form->form12();
+    QVERIFY(mixing && !mixing->isHidden());
+    QVERIFY(form->isHidden());
+    QApplication::setActiveWindow(mixing);
+    QVERIFY(QTest::qWaitForWindowActive(mixing));
+
+    // Tab walks the strip and "Очистка", round and round; Space on "Очистка" clears the picks.
+    mixing->Picture1->setFocus(Qt::TabFocusReason);
+    QStringList walked = {focusName()};
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << focusName();
+    }
+    QCOMPARE(walked, QStringList({"Picture1", "Command1", "Picture1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(mixing->state().pickIndex, std::int16_t(1));
+    QCOMPARE(mixing->Label1->Caption(), QString());
+
+    // Escape from either control goes back as a click on the free area does, and the focus is
+    // where it was in the main window.
+    int freeAreaClicks = 0;
+    mixing->setOnClick([&] {
+        ++freeAreaClicks;
+        form->Form12_Click();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(mixing->isHidden());
+    QVERIFY(!form->isHidden());
+    QCOMPARE(freeAreaClicks, 0); // Escape calls the switch itself, not the click handler
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(focusName(), QStringLiteral("Label5"));
+
+    // Escape in the main window does not open or close any window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!form->isHidden());
+    QVERIFY(mixing->isHidden());
+}
+
+void TestKeyboard::badgeShowsTheAuthorPanelAndEscapeHidesIt_data()
+{
+    spaceOnCommandButtonsRunsTheirHandlers_data();
+}
+
+void TestKeyboard::badgeShowsTheAuthorPanelAndEscapeHidesIt()
+{
+    QFETCH(int, key);
+    MainControls &ui = m_window->ui();
+    QWidget *badge = tabTo(QStringLiteral("Image1"));
+    QVERIFY(badge == ui.Image1);
+    QVERIFY(ui.Frame1->isHidden());
+    QTest::keyClick(badge, Qt::Key(key));
+    QVERIFY(!ui.Frame1->isHidden());
+    QTest::keyClick(badge, Qt::Key(key)); // showing a shown panel changes nothing
+    QVERIFY(!ui.Frame1->isHidden());
+    QTest::keyClick(badge, Qt::Key_Escape);
+    QVERIFY(ui.Frame1->isHidden());
+
+    // Escape hides the panel from any control, as a portrait click does.
+    QTest::keyClick(badge, Qt::Key(key));
+    QWidget *button = tabTo(QStringLiteral("Check3"));
+    QTest::keyClick(button, Qt::Key_Escape);
+    QVERIFY(ui.Frame1->isHidden());
+    QCOMPARE(focusName(), QStringLiteral("Check3"));
+    QCOMPARE(ui.Check[3]->Value(), 0);
+}
+
+// A mouse user never sees a mark: a click on the title or the badge leaves the focus where it
+// was. Tab brings the focus and the mark, which goes again with the focus.
+void TestKeyboard::titleAndBadgeShowAFocusMarkOnlyWithTheFocus()
+{
+    MainControls &ui = m_window->ui();
+    ui.Label5->setOnClick([] {});
+    ui.Image1->setOnClick([] {});
+    for (QWidget *control :
+        {static_cast<QWidget *>(ui.Label5), static_cast<QWidget *>(ui.Image1)}) {
+        QWidget *before = tabTo(QStringLiteral("Check1"));
+        const QImage plain = control->grab().toImage();
+        QTest::mouseClick(control, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), before);
+        QCOMPARE(control->grab().toImage(), plain);
+
+        QVERIFY(tabTo(control->objectName()) == control);
+        const QImage marked = control->grab().toImage();
+        QVERIFY2(marked != plain, qPrintable(control->objectName() + " shows no focus mark"));
+        // The mark lies along the edge; the middle of the control is as it was.
+        const QPoint middle = control->rect().center();
+        QCOMPARE(marked.pixel(middle), plain.pixel(middle));
+
+        QTest::keyClick(control, Qt::Key_Tab);
+        QVERIFY(!control->hasFocus());
+        QCOMPARE(control->grab().toImage(), plain);
+    }
 }
 
 QTEST_MAIN(TestKeyboard)
