@@ -71,6 +71,35 @@ build_all() {
     cmake --build "$SPECTRA_BUILD" || die "build failed"
 }
 
+# The C++ files of the repository, NUL-separated: in a git checkout the tracked ones and the new
+# ones git does not ignore, otherwise every one outside the build folders.
+cxx_files() {
+    if git -C "$SPECTRA_ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$SPECTRA_ROOT" ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h'
+    else
+        (cd "$SPECTRA_ROOT" && find . -path './build*' -prune -o -type f \
+            \( -name '*.cpp' -o -name '*.h' \) -printf '%P\0')
+    fi
+}
+
+# Fails, naming them, when any C++ file differs from what clang-format makes of it with the
+# house format file (.clang-format, for Debian 12's clang-format 14).
+check_format() {
+    command -v clang-format >/dev/null 2>&1 || die "clang-format not found (package clang-format)"
+    local -a files unformatted
+    mapfile -d '' -t files < <(cxx_files)
+    [ "${#files[@]}" -eq 0 ] && return 0
+    # --dry-run reports "<file>:<line>:<col>: error: code should be clang-formatted" per change.
+    mapfile -t unformatted < <(cd "$SPECTRA_ROOT" &&
+        { clang-format --style=file --dry-run --Werror "${files[@]}" 2>&1 || true; } |
+        sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+    if [ "${#unformatted[@]}" -gt 0 ]; then
+        say "Not in the house format (.clang-format): ${unformatted[*]}"
+        say "Format them with: clang-format --style=file -i ${unformatted[*]}"
+        die "format check failed"
+    fi
+}
+
 # Number of parallel jobs for the tests.
 job_count() {
     nproc 2>/dev/null || echo 2
