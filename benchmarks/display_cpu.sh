@@ -1,93 +1,205 @@
 #!/usr/bin/env bash
-# CPU use of a running display, and what the screen shows meanwhile. The real program runs on a
-# virtual X server; real mouse clicks press all eleven element buttons, open the slit to 10 and
-# press "Пуск". Then:
-#   1. the program's CPU time (utime + stime from /proc/PID/stat) over 10 s of display, printed
-#      as a percentage of one core (target: at most 5 %);
-#   2. screenshots of the strip taken during the display, each compared with the frame that stays
-#      after "Стоп" (every frame of this display is the same): the screen must only ever show
-#      complete frames, never an erased or half-drawn strip.
-# Run by hand:  bash benchmarks/display_cpu.sh path/to/spectra [seconds] [screenshots]
-# Exits with status 1 when the CPU target is missed or a screenshot differs.
+# What a running display or quiz costs while its picture stands still, and what the screen shows
+# meanwhile. Each case runs the real program on a virtual X server of its own and, with real mouse
+# clicks, starts:
+#   display   all eleven element buttons pressed, the slit opened to 10, "Пуск";
+#   quiz      "Смесь газов", then nothing pressed (the mixture stays on the strip).
+# Each runs with the accessibility bus off (a private session bus, no screen reader said to run)
+# and on (the same bus, with at-spi2-core's bus launcher started first, as a desktop does, and Qt
+# told that a screen reader runs, as tests/e2e/e2e_accessibility.sh does), and, bus on, once more with the colour-mixing window shown
+# in place of the main window. For each case, over 10 s:
+#   1. CPU: the time on a processor of all the program's threads (/proc/PID/task/*/schedstat,
+#      nanoseconds), as a percentage of one core;
+#   2. wake-ups per second: voluntary plus involuntary context switches of all its threads
+#      (/proc/PID/task/*/status);
+#   3. with the main window shown, screenshots of the strip, each compared with what stays after
+#      the stop button: the screen must only ever show complete frames.
+# Run by hand:  bash benchmarks/display_cpu.sh path/to/spectra [seconds] [screenshots] [case...]
+# Cases: display quiz display-a11y quiz-a11y display-colour-a11y quiz-colour-a11y (default: all).
+# Exits with status 1 when a screenshot differs or a target is missed: at most
+# SPECTRA_CPU_TARGET % of one core (0.3) and SPECTRA_WAKE_TARGET wake-ups a second (10).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/e2e/lib.sh
-source "$here/../tests/e2e/lib.sh"
-program=${1:?usage: display_cpu.sh path/to/spectra [seconds] [screenshots]}
+program=${1:?usage: display_cpu.sh path/to/spectra [seconds] [screenshots] [case...]}
 seconds=${2:-10}
 screenshots=${3:-20}
-target_percent=5
+shift $(($# < 3 ? $# : 3))
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] ||
+    cases=(display quiz display-a11y quiz-a11y display-colour-a11y quiz-colour-a11y)
+cpu_target=${SPECTRA_CPU_TARGET:-0.3}
+wake_target=${SPECTRA_WAKE_TARGET:-10}
+
+# Without a case of its own the script runs every case in a process of its own, each with its own
+# X server, bus and work folder, and prints one line a case.
+if [ -z "${SPECTRA_BENCH_CASE:-}" ]; then
+    echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
+    status=0
+    for c in "${cases[@]}"; do
+        SPECTRA_BENCH_CASE=$c bash "${BASH_SOURCE[0]}" "$program" "$seconds" "$screenshots" ||
+            status=1
+    done
+    exit "$status"
+fi
+
+# shellcheck source=tests/e2e/lib.sh
+source "$here/../tests/e2e/lib.sh"
+case_name=$SPECTRA_BENCH_CASE
+case $case_name in
+display | display-a11y | display-colour-a11y) workload=display ;;
+quiz | quiz-a11y | quiz-colour-a11y) workload=quiz ;;
+*) e2e_fail "no case '$case_name'" ;;
+esac
+a11y=off
+[[ $case_name == *-a11y ]] && a11y=on
+window=main
+[[ $case_name == *-colour-* ]] && window=colour
 
 strip_left=$E2E_STRIP_LEFT
 strip_top=$E2E_STRIP_TOP
 
 e2e_start_xvfb
+if [ "$a11y" = on ]; then
+    # A desktop starts the accessibility bus's launcher with the session; Qt does not start it
+    # itself, it waits until the launcher's name appears on the session bus.
+    launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || e2e_fail "no accessibility bus (at-spi2-core)"
+    "$launcher" --launch-immediately >"$E2E_TMP/a11y-bus.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    for _ in $(seq 400); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+            grep -q 'boolean true' && break
+        sleep 0.025
+    done
+    # Qt serves the accessibility bus only when a screen reader is said to run; this says so.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+else
+    unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+fi
 e2e_start_program "$program"
 e2e_wait_window "Спектры" >/dev/null
 e2e_wait_still
 
-# Check1 .. Check9, Check11, then Check10 (which presses H, He and Na, already pressed): Left, Top
-# from ScaleHeight, width, height in twips after the first Resize.
-for button in "300 8300 735" "1300 8300 855" "2300 8300 855" "3300 8250 855" "4300 8300 855" \
-    "5300 8300 855" "6300 8250 855" "7300 8250 855" "8300 8250 855" "9300 8300 855" \
-    "11300 8300 2175"; do
-    read -r left top width <<<"$button"
-    read -r x y <<<"$(e2e_centre "$left" "$top" "$width" 495)"
+read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)" # Command3 "Пуск" / "Стоп"
+if [ "$workload" = display ]; then
+    # Check1 .. Check9, Check11, then Check10 (which presses H, He and Na, already pressed): Left,
+    # Top from ScaleHeight, width in twips after the first Resize.
+    for button in "300 8300 735" "1300 8300 855" "2300 8300 855" "3300 8250 855" \
+        "4300 8300 855" "5300 8300 855" "6300 8250 855" "7300 8250 855" "8300 8250 855" \
+        "9300 8300 855" "11300 8300 2175"; do
+        read -r left top width <<<"$button"
+        read -r x y <<<"$(e2e_centre "$left" "$top" "$width" 495)"
+        e2e_click "$x" "$y"
+    done
+    # HScroll1 (Left 3400, 2775 x 615 twips): its right arrow, until the slit is 10.
+    read -r _ bar_y <<<"$(e2e_centre 3400 7500 2775 615)"
+    bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
+    for _ in 1 2 3 4 5 6 7 8; do
+        e2e_click "$bar_right" "$bar_y"
+    done
+    e2e_click "$start_x" "$start_y"
+    # The display draws: hydrogen's 656 nm line (column 535) shows down the lower band. (Many
+    # other lines turn black here: they sample under an earlier set's absorption line.)
+    read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" 535 45)"
+    e2e_wait_colour $((strip_left + 535)) $((strip_top + 150)) "$r" "$g" "$b" 2 10
+else
+    read -r x y <<<"$(e2e_centre 11300 7500 1815 615)" # Command1 "Смесь газов"
     e2e_click "$x" "$y"
-done
-# HScroll1 (Left 3400, 2775 x 615 twips): its right arrow, until the slit is 10.
-read -r _ bar_y <<<"$(e2e_centre 3400 7500 2775 615)"
-bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
-for _ in 1 2 3 4 5 6 7 8; do
-    e2e_click "$bar_right" "$bar_y"
-done
-read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"
-e2e_click "$start_x" "$start_y"
-
-# The display draws: hydrogen's 656 nm line (column 535) shows down the lower band. (Many other
-# lines turn black here: they sample under an earlier set's absorption line.)
-read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" 535 45)"
-e2e_wait_colour $((strip_left + 535)) $((strip_top + 150)) "$r" "$g" "$b" 2 10
+    # Every mixture lights the lower band somewhere: wait for the first lit pixel of its row.
+    lit=0
+    for _ in $(seq 200); do
+        e2e_screenshot "$E2E_TMP/quiz.ppm"
+        lit=$(/usr/bin/python3 - "$E2E_TMP/quiz.ppm" "$strip_left" $((strip_top + 178)) <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:
+    end = pos
+    while data[end] not in b" \n\t\r":
+        end += 1
+    fields.append(data[pos:end])
+    pos = end + 1
+width = int(fields[1])
+left, row = int(sys.argv[2]), int(sys.argv[3])
+line = data[pos + (row * width + left) * 3:pos + (row * width + left + 755) * 3]
+print(sum(1 for i in range(0, len(line), 3) if sum(line[i:i + 3]) > 30))
+EOF
+        )
+        [ "$lit" -gt 0 ] && break
+        sleep 0.05
+    done
+    [ "$lit" -gt 0 ] || e2e_fail "the quiz drew no lines within 10 s"
+fi
+if [ "$window" = colour ]; then
+    read -r x y <<<"$(e2e_centre 11700 2400 2895 1455)" # Label5, the title
+    e2e_click "$x" "$y"
+    e2e_wait_window "Form1" >/dev/null
+fi
+# The pointer off every window (a control under it would show its hover look), then a second
+# for the screen to settle.
+e2e_mouse_move 5 5
 sleep 1
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$E2E_PROGRAM_PID/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
+# Sums of all threads: the time on a processor in ns, and the context switches.
+cpu_ns() { cat "/proc/$E2E_PROGRAM_PID"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END {
+    printf "%.0f\n", s }'; }
+switches() {
+    cat "/proc/$E2E_PROGRAM_PID"/task/*/status 2>/dev/null | awk '
+        /^voluntary_ctxt_switches:|^nonvoluntary_ctxt_switches:/ { s += $2 } END { print s }'
+}
+cpu_before=$(cpu_ns)
+switches_before=$(switches)
 start_ns=$(date +%s%N)
 sleep "$seconds"
-after=$(ticks)
+cpu_after=$(cpu_ns)
+switches_after=$(switches)
 end_ns=$(date +%s%N)
-elapsed_ms=$(((end_ns - start_ns) / 1000000))
-cpu_ms=$(((after - before) * 1000 / hz))
-percent=$(awk -v c="$cpu_ms" -v e="$elapsed_ms" 'BEGIN { printf "%.2f", 100 * c / e }')
-echo "CPU: ${cpu_ms} ms in ${elapsed_ms} ms of display = ${percent} % of one core" \
-    "(target <= ${target_percent} %)"
+threads=$(find "/proc/$E2E_PROGRAM_PID/task" -mindepth 1 -maxdepth 1 | wc -l)
+read -r percent wakes < <(awk -v c=$((cpu_after - cpu_before)) \
+    -v w=$((switches_after - switches_before)) -v e=$((end_ns - start_ns)) \
+    'BEGIN { printf "%.2f %.1f\n", 100 * c / e, w * 1e9 / e }')
 
-# Screenshots of the strip during the display.
-crop="755x183+${strip_left}+${strip_top}"
-for i in $(seq "$screenshots"); do
-    import -window root -crop "$crop" -depth 8 "$E2E_TMP/during-$i.ppm"
-    sleep 0.037
-done
-e2e_click "$start_x" "$start_y" # "Стоп": the last frame stays
-e2e_wait_still
-import -window root -crop "$crop" -depth 8 "$E2E_TMP/after-stop.ppm"
-
+shots="-"
 different=0
-for i in $(seq "$screenshots"); do
-    cmp -s "$E2E_TMP/during-$i.ppm" "$E2E_TMP/after-stop.ppm" || different=$((different + 1))
-done
-# The kept frame is a drawn one, not the bare picture.
-convert "$here/../assets/strip.png" -depth 8 "ppm:$E2E_TMP/picture.ppm"
-bare=0
-cmp -s "$E2E_TMP/after-stop.ppm" "$E2E_TMP/picture.ppm" && bare=1
-echo "Screenshots during the display: $screenshots, differing from a complete frame: $different"
+if [ "$window" = main ]; then
+    # Screenshots of the strip while it runs, then the stop button: the last frame stays.
+    crop="755x183+${strip_left}+${strip_top}"
+    for i in $(seq "$screenshots"); do
+        import -window root -crop "$crop" -depth 8 "$E2E_TMP/during-$i.ppm"
+        sleep 0.037
+    done
+    e2e_click "$start_x" "$start_y"
+    e2e_mouse_move 5 5
+    e2e_wait_still
+    import -window root -crop "$crop" -depth 8 "$E2E_TMP/after-stop.ppm"
+    for i in $(seq "$screenshots"); do
+        cmp -s "$E2E_TMP/during-$i.ppm" "$E2E_TMP/after-stop.ppm" || different=$((different + 1))
+    done
+    # The kept frame is a drawn one, not the bare picture.
+    convert "$here/../assets/strip.png" -depth 8 "ppm:$E2E_TMP/picture.ppm"
+    if cmp -s "$E2E_TMP/after-stop.ppm" "$E2E_TMP/picture.ppm"; then
+        e2e_log "$case_name: the strip shows no drawing after the stop"
+        different=$screenshots
+    fi
+    shots="screenshots: $different of $screenshots differ"
+fi
+
+printf '%-20s a11y bus %-3s  CPU %5s %% of one core  wake-ups %6s/s  %2s threads  %s\n' \
+    "$case_name" "$a11y" "$percent" "$wakes" "$threads" "$shots"
 
 status=0
-awk -v p="$percent" -v t="$target_percent" 'BEGIN { exit !(p <= t) }' || status=1
-[ "$different" -eq 0 ] || status=1
-[ "$bare" -eq 0 ] || { echo "the strip shows no drawing after the stop"; status=1; }
-if [ "$status" -ne 0 ]; then
+awk -v p="$percent" -v t="$cpu_target" 'BEGIN { exit !(p <= t) }' || {
+    e2e_log "$case_name: CPU above the target of $cpu_target %"
+    status=1
+}
+awk -v w="$wakes" -v t="$wake_target" 'BEGIN { exit !(w <= t) }' || {
+    e2e_log "$case_name: more than $wake_target wake-ups a second"
+    status=1
+}
+if [ "$different" -ne 0 ]; then
+    e2e_log "$case_name: a screenshot showed something other than a complete frame"
     E2E_KEEP=1
+    status=1
 fi
 exit "$status"

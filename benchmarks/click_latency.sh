@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# How soon a running display shows a change: from a real X click on an element button to the
+# first moment the screen shows its lines, and from the click that releases it to the moment they
+# are gone. The real program runs on a virtual X server with the accessibility bus off (a private
+# session bus); "Пуск" starts a display of nothing at slit 10, then the "H" button is pressed
+# and released CLICKS times (20), each click at a random moment, a good while after the last.
+# The screen is read by polling one column of pixels down hydrogen's 656 nm line with XGetImage
+# (benchmarks/click_latency.py), never by a whole screenshot. Prints the median and the worst.
+# Run by hand:  bash benchmarks/click_latency.sh path/to/spectra [clicks]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$here/../tests/e2e/lib.sh"
+program=${1:?usage: click_latency.sh path/to/spectra [clicks]}
+clicks=${2:-20}
+
+e2e_start_xvfb
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+e2e_start_program "$program"
+e2e_wait_window "Спектры" >/dev/null
+e2e_wait_still
+
+# HScroll1 (Left 3400, 2775 x 615 twips): its right arrow, until the slit is 10; then "Пуск".
+read -r _ bar_y <<<"$(e2e_centre 3400 7500 2775 615)"
+bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
+for _ in 1 2 3 4 5 6 7 8; do
+    e2e_click "$bar_right" "$bar_y"
+done
+read -r x y <<<"$(e2e_centre 6700 7500 1935 615)"
+e2e_click "$x" "$y"
+sleep 0.5
+
+# The 656 nm line of H (column 535) takes the picture's colour of its column down the lower band,
+# rows 145 to 179 of the strip (the ruler's numbers end above them).
+read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" 535 45)"
+read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)" # Check1 "H"
+/usr/bin/python3 "$here/click_latency.py" "$clicks" "$h_x" "$h_y" $((E2E_STRIP_LEFT + 535)) \
+    $((E2E_STRIP_TOP + 145)) 35 "$r" "$g" "$b" >"$E2E_TMP/times" ||
+    e2e_fail "the latency helper failed"
+
+summary() {
+    sort -n | awk '{ t[NR] = $1 } END {
+        m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+        printf "median %.1f ms, worst %.1f ms (%d clicks)\n", m, t[NR], NR }'
+}
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
+echo "click to lines shown:   $(cut -d' ' -f1 "$E2E_TMP/times" | summary)"
+echo "click to lines cleared: $(cut -d' ' -f2 "$E2E_TMP/times" | summary)"
