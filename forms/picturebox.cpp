@@ -43,6 +43,7 @@ PictureBox::PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea
     m_surface->setChangeListener([this] { scheduleCheck(); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    m_focusVisible = new FocusVisible(this);
     resize(drawingArea + QSize(2 * Border, 2 * Border));
 }
 
@@ -92,6 +93,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     ++m_repaints;
     QPainter painter(this);
     drawSunkenBorder(painter, rect());
+    if (m_focusVisible)
+        m_focusVisible->paint(painter); // over the border, which is exactly as wide as the ring
     const QRect inside = rect().adjusted(Border, Border, -Border, -Border);
     if (!m_surface) {
         painter.fillRect(inside, toQColor(m_backColor));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "focusvisible.h"
 #include "surface.h"
 
 #include <QImage>
@@ -24,6 +25,7 @@ public:
     using MouseDown = std::function<void(int button, int shift, float x, float y)>;
 
     static constexpr int Border = 2;
+    static_assert(Border == FocusVisible::RingWidth, "the focus mark covers the border exactly");
 
     PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea, Colour background);
     explicit PictureBox(QWidget *parent); // no picture, no surface
@@ -36,6 +38,11 @@ public:
     void setBackColor(Colour colour);
 
     void setOnMouseDown(MouseDown handler) { m_onMouseDown = std::move(handler); }
+
+    // The focus mark goes on the border, so the drawing area looks the same with or without it.
+    // Only a box with a surface takes the focus.
+    const FocusVisible *focusVisible() const { return m_focusVisible; }
+    FocusVisible *focusVisible() { return m_focusVisible; }
 
     // What the screen shows (or will show at the next paint); tests compare it with frames.
     const QImage &shownImage() const { return m_shown; }
@@ -57,6 +64,7 @@ private:
     bool m_checkPending = false;
     int m_repaints = 0;
     MouseDown m_onMouseDown;
+    FocusVisible *m_focusVisible = nullptr; // a child object; null on the swatch
 };
 
 } // namespace forms

@@ -1,11 +1,13 @@
 #include "scrollbar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace forms {
 
 ScrollBar::ScrollBar(QWidget *parent, int minimum, int maximum, int value)
     : QScrollBar(Qt::Horizontal, parent)
+    , m_focusVisible(new FocusVisible(this))
 {
     setRange(minimum, maximum);
     setSingleStep(1);
@@ -37,6 +39,14 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent *event)
+{
+    // The style shows no focus on a scroll bar; the ring goes over its outer edge.
+    QScrollBar::paintEvent(event);
+    QPainter painter(this);
+    m_focusVisible->paint(painter);
 }
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "focusvisible.h"
+
 #include <QScrollBar>
 
 #include <functional>
@@ -15,12 +17,15 @@ public:
 
     int Value() const { return value(); }
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
+    FocusVisible *focusVisible() { return m_focusVisible; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::function<void()> m_onChange;
+    FocusVisible *m_focusVisible; // a child object
 };
 
 } // namespace forms

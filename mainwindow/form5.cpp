@@ -149,6 +149,9 @@ void Form5::createControls()
     const auto &order = focusOrder();
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(control(order[i - 1]), control(order[i]));
+    // Without a focus of its own the window would give it to Xe when first activated, and a
+    // Space pressed at once would turn Xe on: it starts on the first control of the order.
+    control(order.front())->setFocus(Qt::OtherFocusReason);
 
     MainControls &ui = m_sp.ui;
     ui.Form5 = this;

@@ -1,7 +1,8 @@
-// The main window without a mouse: Tab walks the controls in their reading order, passing over
-// the hidden ones, and every button is pressed with Space or Return from where Tab left the
-// focus. The title label opens the colour-mixing window and the badge the author panel; Escape
-// closes either again.
+// The main window without a mouse: the focus starts on the strip, Tab walks the controls in their
+// reading order, passing over the hidden ones, and every button is pressed with Space or Return
+// from where Tab left the focus. The title label opens the colour-mixing window and the badge the
+// author panel; Escape closes either again. The strip and the slit bar mark their focus only when
+// the keyboard brought it there.
 
 #include "support/testwindow.h"
 
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -52,6 +54,37 @@ QString focusName()
     return focus ? focus->objectName() : QStringLiteral("(nothing)");
 }
 
+QImage shot(QWidget *control)
+{
+    // A press on the strip changes its canvas; the screen takes it once events are dispatched.
+    QCoreApplication::processEvents();
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels that differ between two shots of the same size, and how many of them lie deeper in
+// than `ring` pixels from the edge.
+struct Difference
+{
+    int all = 0;
+    int inside = 0;
+};
+
+Difference difference(const QImage &a, const QImage &b, int ring)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            ++d.all;
+            const bool edge
+                = x < ring || y < ring || x >= a.width() - ring || y >= a.height() - ring;
+            d.inside += !edge;
+        }
+    }
+    return d;
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -63,6 +96,9 @@ private slots:
     void init();
     void cleanup() { m_window.reset(); }
 
+    void focusStartsOnTheStrip();
+    void focusMarkOnlyWhenTheKeyboardBroughtIt_data();
+    void focusMarkOnlyWhenTheKeyboardBroughtIt();
     void tabWalksTheControlsInOrder_data();
     void tabWalksTheControlsInOrder();
     void spacePressesAToggleButtonWithOneClick_data();
@@ -116,6 +152,113 @@ void TestKeyboard::startQuiz()
     m_window->ui().Command1->click();
     QVERIFY(!m_window->waiter.overran());
     QVERIFY(!m_window->ui().Command4->isHidden());
+}
+
+void TestKeyboard::focusStartsOnTheStrip()
+{
+    // init() showed and activated the window as the learner gets it.
+    MainControls &ui = m_window->ui();
+    QCOMPARE(focusName(), QStringLiteral("Picture1"));
+    QVERIFY(!ui.Picture1->focusVisible()->isVisible());
+    // A Space pressed at once turns nothing on; the first Tab goes on to H.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (int i = 1; i <= 11; ++i)
+        QVERIFY2(ui.Check[i]->Value() == 0, qPrintable(ui.Check[i]->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("Check1"));
+}
+
+void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("before"); // the controls before and after it in the focus order
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("marked");
+
+    const QString strip = QStringLiteral("Picture1");
+    const QString bar = QStringLiteral("HScroll1");
+    struct Row
+    {
+        const char *name;
+        QStringList steps;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"at start-up", {}, false},
+        {"Tab", {"tab"}, true},
+        {"Shift+Tab", {"backtab"}, true},
+        {"mouse press", {"tab away", "click"}, false},
+        {"mouse press, then a key", {"tab away", "click", "key"}, true},
+        {"Tab, then a mouse press", {"tab", "click"}, false},
+        {"Tab, window left and back", {"tab", "leave window"}, true},
+        {"mouse press, window left and back", {"tab away", "click", "leave window"}, false},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("strip, %s", row.name) << strip << "Image1"
+                                             << "Check1" << row.steps << row.marked;
+        if (!row.steps.isEmpty()) // at start-up the bar has no focus
+            QTest::addRow("slit bar, %s", row.name) << bar << "Command2"
+                                                    << "Check5" << row.steps << row.marked;
+    }
+}
+
+void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, marked);
+    Form5 &form = *m_window->form;
+    QWidget *target = form.control(control.toLatin1().constData());
+    auto focusOn = [&form](const QString &name) {
+        form.control(name.toLatin1().constData())->setFocus(Qt::OtherFocusReason);
+    };
+    if (control != QStringLiteral("Picture1") || !steps.isEmpty())
+        focusOn(before); // the start-up focus is on the strip; other rows come from elsewhere
+    QWidget other;       // a second window to leave to
+    for (const QString &step : steps) {
+        if (step == QLatin1String("tab")) {
+            focusOn(before);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (step == QLatin1String("backtab")) {
+            focusOn(after);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else if (step == QLatin1String("tab away")) {
+            focusOn(before);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (step == QLatin1String("click")) {
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(100, target->height() / 2));
+        } else if (step == QLatin1String("key")) {
+            QTest::keyClick(target, Qt::Key_Right);
+        } else if (step == QLatin1String("leave window")) {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!target->hasFocus());
+            QApplication::setActiveWindow(&form);
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    QCOMPARE(focusName(), control);
+    const QImage focused = shot(target);
+    focusOn(after);
+    const QImage plain = shot(target);
+
+    // The mark lies on the 2-pixel edge alone: inside it every pixel is as without the focus.
+    const Difference d = difference(focused, plain, 2);
+    QCOMPARE(d.inside, 0);
+    QCOMPARE(d.all > 0, marked);
+    if (marked) // all of the edge, not a dot of it
+        QCOMPARE(d.all, 2 * (2 * target->width() + 2 * target->height() - 8));
+    if (auto *box = dynamic_cast<forms::PictureBox *>(target)) {
+        const QImage area = box->shownImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(focused.copy(2, 2, area.width(), area.height()) == area);
+    }
 }
 
 void TestKeyboard::tabWalksTheControlsInOrder_data()
