@@ -116,10 +116,13 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     const QSize area = m_surface->size();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= area.width() || pixel.y() >= area.height())
         return;
-    // The centre of the pressed pixel, so that the user position maps back to the same pixel.
-    const QPointF user = m_surface->toUser(QPointF(pixel) + QPointF(0.5, 0.5));
-    m_onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(user.x()),
-        float(user.y()));
+    // x: the last position of the pressed column. Drawing puts a wavelength on the column that
+    // holds it, rounding down, and a press reads the wavelength rounded down; from the column's
+    // centre, below the wavelength on many columns, a drawn line or tick would read one less.
+    // y: the row's centre. Both map back to the pressed pixel, where Point reads the colour.
+    const float x = m_surface->lastXOfColumn(pixel.x());
+    const float y = float(m_surface->toUser(QPointF(pixel) + QPointF(0.5, 0.5)).y());
+    m_onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), x, y);
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent *event)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace forms {
@@ -64,6 +65,21 @@ QPointF Surface::toUser(QPointF pixel) const
 {
     return QPointF(m_left + pixel.x() * m_width / m_canvas.width(),
         m_top + pixel.y() * m_height / m_canvas.height());
+}
+
+float Surface::lastXOfColumn(int column) const
+{
+    // The right edge, once rounded to single precision, may land on either side of it; a few
+    // steps of one unit in the last place find the last x of the column. The steps are bounded:
+    // a frame far too small for single precision would otherwise never agree.
+    const auto columnOf = [this](float x) { return toPixel(x, m_top).x(); };
+    const float up = std::numeric_limits<float>::infinity();
+    float x = float(toUser(QPointF(column + 1, 0)).x());
+    for (int step = 0; step < 64 && columnOf(x) > column; ++step)
+        x = std::nextafter(x, -up);
+    for (int step = 0; step < 64 && columnOf(std::nextafter(x, up)) == column; ++step)
+        x = std::nextafter(x, up);
+    return x;
 }
 
 namespace {

@@ -49,6 +49,9 @@ public:
     QPointF currentPoint() const { return m_current; }
     QPoint toPixel(float x, float y) const; // the one rounding rule
     QPointF toUser(QPointF pixel) const;    // its inverse, for mouse positions
+    // The largest x, in single precision, that toPixel puts in the column: just inside its right
+    // edge. Rounded down it gives the whole number that the column holds, if it holds one.
+    float lastXOfColumn(int column) const;
     QSize size() const { return m_canvas.size(); }
     const QImage &canvas() const { return m_canvas; }
 

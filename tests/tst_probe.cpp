@@ -1,10 +1,14 @@
 // A press on the strip measures the wavelength under the pointer: the band that names its colour,
 // the report in Label1 on the colour found there, Label6 in micrometres, the mark of the slit's
-// width down the lower band with the ruler over it, and presses with any mouse button.
+// width down the lower band with the ruler over it, and presses with any mouse button. A press on
+// a drawn line or ruler tick reads that mark's own wavelength, here and in the colour-mixing
+// window.
 
 #include "support/testwindow.h"
 
 #include "assets/pictures.h"
+#include "colourmix/form12.h"
+#include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -13,12 +17,17 @@
 #include "forms/togglebutton.h"
 #include "mainwindow/probe.h"
 #include "spectroscope/displayloop.h"
+#include "strip/ruler.h"
 
 #include <QImage>
 #include <QObject>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -69,6 +78,35 @@ bool showsTextIn(forms::Label *label, forms::Colour fore)
     return false;
 }
 
+// A run of neighbouring columns on one row of a canvas, all of them `drawn` (a test of a pixel).
+struct Run
+{
+    int first;
+    int width;
+};
+
+template<typename Drawn> std::vector<Run> runsOnRow(const QImage &canvas, int r, Drawn drawn)
+{
+    std::vector<Run> runs;
+    for (int c = 0; c < canvas.width(); ++c) {
+        if (!drawn(forms::fromQRgb(canvas.pixel(c, r))))
+            continue;
+        if (!runs.empty() && runs.back().first + runs.back().width == c)
+            ++runs.back().width;
+        else
+            runs.push_back({c, 1});
+    }
+    return runs;
+}
+
+// The whole number of nanometres in front of `unit` in a caption, or -1.
+int wavelengthBefore(const QString &caption, const QString &unit)
+{
+    const QRegularExpression number(QStringLiteral("(\\d+)") + QRegularExpression::escape(unit));
+    const QRegularExpressionMatch match = number.match(caption);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 } // namespace
 
 class TestProbe : public QObject
@@ -93,6 +131,8 @@ private slots:
     void mousePressMapsToWavelength_data();
     void mousePressMapsToWavelength();
     void pressOnBorderMeasuresNothing();
+    void pressOnADrawnMarkReadsItsWavelength_data();
+    void pressOnADrawnMarkReadsItsWavelength();
 };
 
 void TestProbe::initTestCase()
@@ -396,6 +436,113 @@ void TestProbe::pressOnBorderMeasuresNothing()
     QTest::mousePress(t.ui().Picture1, Qt::LeftButton, {}, QPoint(2 + Columns, 47));
     QCOMPARE(t.ui().Label6->Caption(), before);
     QCOMPARE(t.state().probeWavelength, 0.0f);
+}
+
+void TestProbe::pressOnADrawnMarkReadsItsWavelength_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("element"); // the button whose lines are drawn; 0: the ruler's ticks
+
+    for (const LineSet &set : lineCatalogue()) {
+        if (set.button != 10) // the mixture button draws neon's lines and presses H, He and Na
+            QTest::addRow("Спектры, %s lines", qPrintable(set.caption)) << "Form5" << set.button;
+    }
+    QTest::newRow("Спектры, 10-nm ticks") << "Form5" << 0;
+    QTest::newRow("Form1, 10-nm ticks") << "Form12" << 0;
+}
+
+// The marks are found in the drawn pixels, then pressed with the mouse, one pixel each: a line at
+// slit 1 is one pixel wide; the main window's 10-nm tick is two pixels wide, centred on the pixel
+// that holds its wavelength with the extra pixel to the left; the colour-mixing window's is one.
+void TestProbe::pressOnADrawnMarkReadsItsWavelength()
+{
+    QFETCH(QString, window);
+    QFETCH(int, element);
+    TestWindow t;
+    t.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    Form12 *form12 = nullptr;
+    forms::PictureBox *box = t.ui().Picture1;
+    std::vector<int> wavelengths;
+    int r = 0;
+    std::vector<Run> runs;
+    if (window == QLatin1String("Form12")) {
+        QTest::mouseClick(t.ui().Label5, Qt::LeftButton);
+        form12 = t.form->form12();
+        QVERIFY(form12 && QTest::qWaitForWindowExposed(form12));
+        box = form12->Picture1;
+        // Row 106, on the black band, is crossed by the 10-nm and 50-nm ticks alone.
+        r = 106;
+        runs = runsOnRow(
+            box->surface().canvas(), r, [](forms::Colour c) { return c == forms::White; });
+        for (int nm = 380; nm <= 750; nm += 10) // 760 lies on the right edge
+            wavelengths.push_back(nm);
+    } else if (element == 0) {
+        Шкала(t.strip());
+        // Row 105, on the black band, below the 2-nm ticks and above the numbers.
+        r = 105;
+        runs = runsOnRow(t.strip().canvas(), r, [](forms::Colour c) { return c == forms::White; });
+        // The 770-nm tick's own pixel lies beyond the right edge; its left half is drawn.
+        if (!runs.empty() && runs.back().first == Columns - 1 && runs.back().width == 1)
+            runs.pop_back();
+        for (Run &run : runs) {
+            QCOMPARE(run.width, 2);
+            run = {run.first + 1, 1};
+        }
+        for (int nm = 380; nm <= 760; nm += 10)
+            wavelengths.push_back(nm);
+    } else {
+        // One frame at slit 1, then "Стоп": the lines stay, with the ruler over them.
+        t.ui().HScroll1->setValue(1);
+        t.ui().Check[element]->setValue(1);
+        t.stopAfter(1);
+        t.ui().Command3->click();
+        QVERIFY(!t.waiter.overran());
+        for (const LineSet &set : lineCatalogue()) {
+            if (set.button == element)
+                wavelengths.assign(set.wavelengths.begin(), set.wavelengths.end());
+        }
+        std::sort(wavelengths.begin(), wavelengths.end());
+        // Row 170, low on the black band: the emission lines alone, in the colours of the band.
+        r = 170;
+        runs = runsOnRow(t.strip().canvas(), r, [](forms::Colour c) { return c != forms::Black; });
+    }
+    QCOMPARE(runs.size(), wavelengths.size());
+
+    QStringList wrong;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        QCOMPARE(runs[i].width, 1);
+        const int c = runs[i].first;
+        const int nm = wavelengths[i];
+        const forms::Colour pressed = forms::fromQRgb(box->surface().canvas().pixel(c, r));
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(c, r) + QPoint(2, 2));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(c, r) + QPoint(2, 2));
+        QStringList read;
+        forms::Colour shown = forms::NoColour;
+        if (form12) {
+            forms::Label *label = form12->state().pickIndex == 1 ? form12->Label1 : form12->Label2;
+            shown = label->BackColor();
+            const int pick = wavelengthBefore(label->Caption(), QStringLiteral(" нм"));
+            if (pick != nm || !label->Caption().endsWith(QStringLiteral(" нм")))
+                read << QStringLiteral("pick %1 нм").arg(pick);
+        } else {
+            shown = t.ui().Label1->BackColor();
+            const QString label6 = t.ui().Label6->Caption();
+            if (label6 != QStringLiteral("Выбранная длина волны = %1 мкм").arg(nm / 1000.0))
+                read << QStringLiteral("Label6 ") + label6.mid(label6.indexOf('='));
+            const int report = wavelengthBefore(t.ui().Label1->Caption(), QStringLiteral(" нм   "));
+            if (report != nm)
+                read << QStringLiteral("Label1 %1 нм").arg(report);
+        }
+        // The colour still comes from the pressed pixel.
+        if (shown != pressed)
+            read << QStringLiteral("colour %1 for %2").arg(colourText(shown), colourText(pressed));
+        if (!read.isEmpty())
+            wrong << QStringLiteral("%1 nm at column %2: %3").arg(nm).arg(c).arg(read.join(" | "));
+    }
+    QVERIFY2(wrong.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 marks:\n").arg(wrong.size()).arg(runs.size())
+            + wrong.join('\n')));
 }
 
 QTEST_MAIN(TestProbe)

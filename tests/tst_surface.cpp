@@ -15,9 +15,12 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRectF>
 #include <QTest>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -104,6 +107,8 @@ private slots:
     void userFrameMapsToPixels_data();
     void userFrameMapsToPixels();
     void everyColumnAndRowMapsBack();
+    void lastXOfEveryColumn_data();
+    void lastXOfEveryColumn();
     void frameIsTwipsUntilScaled();
 
     void dotHasDrawWidth_data();
@@ -174,7 +179,7 @@ void TestSurface::everyColumnAndRowMapsBack()
 {
     const auto strip = makeStrip();
     QCOMPARE(strip->size(), QSize(Columns, Rows));
-    // A press reports the centre of its pixel; the same pixel must come back.
+    // The centre of a pixel maps back to it (a press reports the centre of its row).
     for (int column = 0; column < Columns; ++column) {
         const QPointF user = strip->toUser(QPointF(column + 0.5, 45.5));
         QVERIFY(user.x() >= 378 && user.x() < 770);
@@ -188,6 +193,35 @@ void TestSurface::everyColumnAndRowMapsBack()
     // Pixel corners map onto the frame's edges.
     QCOMPARE(strip->toUser(QPointF(0, 0)), QPointF(378, -200));
     QCOMPARE(strip->toUser(QPointF(Columns, Rows)), QPointF(770, 200));
+}
+
+void TestSurface::lastXOfEveryColumn_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRectF>("frame"); // left, top, width, height in user units
+
+    QTest::newRow("main window's strip") << QSize(755, 183) << QRectF(378, -200, 392, 400);
+    QTest::newRow("colour window's strip") << QSize(757, 141) << QRectF(380, 0, 380, 2100);
+    // Every right edge is a whole number of twips, exact in single precision.
+    QTest::newRow("twips before Scale") << QSize(755, 183) << QRectF(0, 0, 755 * 15, 183 * 15);
+}
+
+// A press reports the last x of its column: the column holds it, and the next x up lies in the
+// next column, exactly so in single precision.
+void TestSurface::lastXOfEveryColumn()
+{
+    QFETCH(QSize, area);
+    QFETCH(QRectF, frame);
+    Surface surface(pictures::strip(), area, forms::Black);
+    surface.Scale(
+        float(frame.left()), float(frame.top()), float(frame.right()), float(frame.bottom()));
+    const float up = std::numeric_limits<float>::infinity();
+    const float y = float(frame.center().y());
+    for (int column = 0; column < area.width(); ++column) {
+        const float x = surface.lastXOfColumn(column);
+        QCOMPARE(surface.toPixel(x, y).x(), column);
+        QCOMPARE(surface.toPixel(std::nextafter(x, up), y).x(), column + 1);
+    }
 }
 
 void TestSurface::frameIsTwipsUntilScaled()
