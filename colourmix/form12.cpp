@@ -1,6 +1,7 @@
 #include "form12.h"
 
 #include "assets/pictures.h"
+#include "colour/contrast.h"
 #include "core/numbertext.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
@@ -139,13 +140,14 @@ void Form12::Picture1_MouseDown(int button, int, float x, float y)
     const QString wavelength = NumberText(std::floor(x)) + QStringLiteral(" нм");
     if (!s.secondPick) {
         const bool white = inWhiteTextRange(x);
-        Label1->setForeColor(white ? forms::White : forms::Black);
+        // On the colour read: firstColour may have been replaced by white since.
+        Label1->setForeColor(colourmix::pickTextColour(x, Label1->BackColor()));
         Label1->setCaption(NumberText(std::int32_t(s.firstColour))
             + (white ? QStringLiteral(" -1-й        длина волны ")
                      : QStringLiteral(" -1-й         длина волны "))
             + wavelength);
     } else {
-        Label2->setForeColor(inWhiteTextRange(x) ? forms::White : forms::Black);
+        Label2->setForeColor(colourmix::pickTextColour(x, Label2->BackColor()));
         Label2->setCaption(NumberText(std::int32_t(s.secondColour))
             + QStringLiteral(" -2-й         длина волны ") + wavelength);
     }
@@ -176,6 +178,16 @@ void Шкала(forms::Surface &strip)
             strip.Print(NumberText(i) + QLatin1Char(' '));
         }
     }
+}
+
+forms::Colour pickTextColour(float x, forms::Colour background)
+{
+    // The ranges were meant for the dark ends of the band, but the grey columns, the white ticks
+    // and the black band lie in either; there the other colour is the one that can be read.
+    const forms::Colour ruled = inWhiteTextRange(x) ? forms::White : forms::Black;
+    if (forms::contrastRatio(ruled, background) >= 2)
+        return ruled;
+    return ruled == forms::White ? forms::Black : forms::White;
 }
 
 } // namespace colourmix

@@ -42,4 +42,9 @@ namespace colourmix {
 // to 760, longer every 10 and 50 nm, and the wavelength under each 50-nm tick. One pixel wide.
 void Шкала(forms::Surface &strip);
 
+// A pick label's text colour on its background, the colour read at the press: white where X lies
+// in the white-text ranges (378 < X < 450 or 660 < X < 772), black elsewhere, unless that colour
+// would all but vanish on the background (a contrast ratio under 2:1): then the other one.
+forms::Colour pickTextColour(float x, forms::Colour background);
+
 } // namespace colourmix

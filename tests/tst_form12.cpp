@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 using forms::Colour;
@@ -85,6 +86,24 @@ struct LoadedWindow
     Form12 w;
 };
 
+// Pixels of the label's text that can be seen: near `fore` and far from `back` on screen.
+int visibleTextPixels(QWidget *label, Colour fore, Colour back)
+{
+    const QImage shot = label->grab().toImage();
+    const auto distance = [](QRgb p, Colour c) {
+        return std::abs(qRed(p) - forms::redOf(c)) + std::abs(qGreen(p) - forms::greenOf(c))
+            + std::abs(qBlue(p) - forms::blueOf(c));
+    };
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            count += distance(p, fore) < 60 && distance(p, back) > 150;
+        }
+    }
+    return count;
+}
+
 const QString FirstWhite = QStringLiteral(" -1-й        длина волны ");  // eight blanks
 const QString FirstBlack = QStringLiteral(" -1-й         длина волны "); // nine blanks
 const QString Second = QStringLiteral(" -2-й         длина волны ");     // nine blanks
@@ -147,6 +166,9 @@ private slots:
     void leftPressRedrawsRulerBeforeReading();
     void pickTextsAndWhiteTextBounds_data();
     void pickTextsAndWhiteTextBounds();
+    void pickTextStaysReadable_data();
+    void pickTextStaysReadable();
+    void bandColoursKeepTheRangeRule();
     void firstPickOnBlackBand_data();
     void firstPickOnBlackBand();
     void afterClearFirstPressFillsLabel2();
@@ -547,18 +569,21 @@ void TestForm12::pickTextsAndWhiteTextBounds_data()
 {
     QTest::addColumn<int>("pick");
     QTest::addColumn<float>("x");
+    // In the white-text ranges: that picks the words, and the colour where it can be read.
     QTest::addColumn<bool>("whiteText");
     QTest::addColumn<int>("shownNm");
+    QTest::addColumn<Colour>("fore");
 
     for (int pick : {1, 2}) {
         const QByteArray p = "pick " + QByteArray::number(pick) + " at ";
-        QTest::newRow((p + "380.2").constData()) << pick << 380.2f << true << 380;
-        QTest::newRow((p + "449.9").constData()) << pick << 449.9f << true << 449;
-        QTest::newRow((p + "450").constData()) << pick << 450.0f << false << 450;
-        QTest::newRow((p + "555.5").constData()) << pick << 555.5f << false << 555;
-        QTest::newRow((p + "660").constData()) << pick << 660.0f << false << 660;
-        QTest::newRow((p + "660.1").constData()) << pick << 660.1f << true << 660;
-        QTest::newRow((p + "759.7").constData()) << pick << 759.7f << true << 759;
+        QTest::newRow((p + "380.2").constData()) << pick << 380.2f << true << 380 << forms::White;
+        QTest::newRow((p + "449.9").constData()) << pick << 449.9f << true << 449 << forms::White;
+        QTest::newRow((p + "450").constData()) << pick << 450.0f << false << 450 << forms::Black;
+        QTest::newRow((p + "555.5").constData()) << pick << 555.5f << false << 555 << forms::Black;
+        QTest::newRow((p + "660").constData()) << pick << 660.0f << false << 660 << forms::Black;
+        QTest::newRow((p + "660.1").constData()) << pick << 660.1f << true << 660 << forms::White;
+        // The box's light grey face, where white would not show.
+        QTest::newRow((p + "759.7").constData()) << pick << 759.7f << true << 759 << forms::Black;
     }
 }
 
@@ -568,6 +593,7 @@ void TestForm12::pickTextsAndWhiteTextBounds()
     QFETCH(float, x);
     QFETCH(bool, whiteText);
     QFETCH(int, shownNm);
+    QFETCH(Colour, fore);
     QCOMPARE(FirstWhite.size(), 25);
     QCOMPARE(FirstBlack.size(), 26);
     QCOMPARE(Second.size(), 26);
@@ -580,16 +606,113 @@ void TestForm12::pickTextsAndWhiteTextBounds()
     lw.left(x);
     forms::Label *label = pick == 1 ? w.Label1 : w.Label2;
     QCOMPARE(colourText(label->BackColor()), colourText(colour));
-    QCOMPARE(label->ForeColor(), whiteText ? forms::White : forms::Black);
+    QCOMPARE(label->ForeColor(), fore);
     const QString middle = pick == 2 ? Second : whiteText ? FirstWhite : FirstBlack;
     QCOMPARE(label->Caption(), pickText(colour, middle, shownNm));
     QCOMPARE(lw.state().secondPick, pick == 2);
 }
 
+void TestForm12::pickTextStaysReadable_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<bool>("whiteRange"); // the range rule; it also picks the first pick's text
+    QTest::addColumn<Colour>("fore");
+
+    const float grey755 = 380 + 755.5f * 380 / Columns; // the box's face, not the picture
+    const float grey756 = 380 + 756.5f * 380 / Columns;
+    const float rim = 5;        // row 0, the band's light rim
+    const float blend = 1425;   // row 95, where the band blends into the dark row
+    const float onTicks = 1560; // row 104, white ticks on the black band
+    struct Row
+    {
+        const char *name;
+        float x, y;
+        bool whiteRange;
+        Colour fore;
+    };
+    const Row rows[] = {
+        // As the range rule says: the band's colours and the black band in the ranges.
+        {"449.9 on the band", 449.9f, BandY, true, forms::White},
+        {"450 on the band", 450, BandY, false, forms::Black},
+        {"659.9 on the band", 659.9f, BandY, false, forms::Black},
+        {"660 on the band", 660, BandY, false, forms::Black},
+        {"660.1 on the band", 660.1f, BandY, true, forms::White},
+        {"black band at 420.5", 420.5f, BlackBandY, true, forms::White},
+        {"black band at 700", 700, BlackBandY, true, forms::White},
+        {"white tick at 554", 554, onTicks, false, forms::Black},
+        // The other colour where the rule's own would all but vanish.
+        {"black band at 450", 450, BlackBandY, false, forms::White},
+        {"black band at 525", 525, BlackBandY, false, forms::White},
+        {"black band at 659.9", 659.9f, BlackBandY, false, forms::White},
+        {"grey column 755", grey755, BandY, true, forms::Black},
+        {"grey column 756", grey756, BlackBandY, true, forms::Black},
+        {"white tick at 400", 400, onTicks, true, forms::Black},
+        {"white tick at 700", 700, onTicks, true, forms::Black},
+        {"light rim at 445", 445, rim, true, forms::Black},
+        {"dark blend at 530", 530, blend, false, forms::White},
+    };
+    for (int pick : {1, 2}) {
+        for (const Row &row : rows)
+            QTest::addRow("pick %d, %s", pick, row.name)
+                << row.x << row.y << row.whiteRange << row.fore;
+    }
+}
+
+// The label's background is the colour read; its text stays readable there (contrast 2:1 at
+// least), and the first pick's text still follows the range rule.
+void TestForm12::pickTextStaysReadable()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(bool, whiteRange);
+    QFETCH(Colour, fore);
+    const bool second = QByteArray(QTest::currentDataTag()).startsWith("pick 2");
+    LoadedWindow lw;
+    Form12 &w = lw.w;
+    if (second)
+        lw.left(500);
+    lw.left(x, y);
+    forms::Label *label = second ? w.Label2 : w.Label1;
+    const Colour read = pixelAt(lw.canvas(), columnOf(x), rowOf(y));
+    QCOMPARE(colourText(label->BackColor()), colourText(read));
+    QCOMPARE(colourText(label->ForeColor()), colourText(fore));
+    const QString middle = second ? Second : whiteRange ? FirstWhite : FirstBlack;
+    const Colour number = second || read >= 1 ? read : forms::White;
+    QCOMPARE(label->Caption(), pickText(number, middle, int(std::floor(x))));
+    const int seen = visibleTextPixels(label, label->ForeColor(), label->BackColor());
+    QVERIFY2(seen > 100, qPrintable(QString::number(seen)));
+}
+
+// Wherever the band shows its own colours, the range rule's colour is readable and stays: every
+// pixel from row 1 (under the light rim) to row 92 (above the blend into the dark row), pressed
+// as a press reports it.
+void TestForm12::bandColoursKeepTheRangeRule()
+{
+    LoadedWindow lw;
+    const forms::Surface &strip = lw.w.strip();
+    const QImage picture = pictures::strip();
+    int changed = 0;
+    QString first;
+    for (int column = 0; column < 755; ++column) {
+        const float x = strip.lastXOfColumn(column);
+        const Colour ruled = (x < 450 || x > 660) ? forms::White : forms::Black;
+        for (int row = 1; row <= 92; ++row) {
+            const Colour band = forms::fromQRgb(picture.pixel(column, row));
+            if (colourmix::pickTextColour(x, band) == ruled)
+                continue;
+            if (changed++ == 0)
+                first = QStringLiteral("column %1, row %2").arg(column).arg(row);
+        }
+    }
+    QVERIFY2(
+        changed == 0, qPrintable(QStringLiteral("%1 pixels, first %2").arg(changed).arg(first)));
+}
+
 void TestForm12::firstPickOnBlackBand_data()
 {
     QTest::addColumn<float>("x");
-    QTest::addColumn<bool>("whiteText");
+    QTest::addColumn<bool>("whiteText"); // the range rule, which picks the words
 
     QTest::newRow("in the white-text range") << 420.5f << true;
     QTest::newRow("outside it") << 525.0f << false;
@@ -606,7 +729,8 @@ void TestForm12::firstPickOnBlackBand()
     // The label shows the black that was read; the numbers use white.
     QCOMPARE(w.Label1->BackColor(), forms::Black);
     QCOMPARE(lw.state().firstColour, forms::White);
-    QCOMPARE(w.Label1->ForeColor(), whiteText ? forms::White : forms::Black);
+    // White text either way: outside the ranges the rule's black would not show on black.
+    QCOMPARE(w.Label1->ForeColor(), forms::White);
     QCOMPARE(w.Label1->Caption(),
         pickText(16777215, whiteText ? FirstWhite : FirstBlack, int(std::floor(x))));
     QCOMPARE(lw.state().mixValue, 65793.0);
