@@ -70,8 +70,8 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
     if (memo.erasePending) {
         memo.erasePending = false;
         erased = true;
-        unchanged = !s.quizMode && memo.paintedFresh && inputs == memo.inputs
-            && strip.canvas().cacheKey() == memo.canvasKey;
+        unchanged = sp.skipUnchangedFrames && !s.quizMode && memo.paintedFresh
+            && inputs == memo.inputs && strip.canvas().cacheKey() == memo.canvasKey;
         if (!unchanged)
             стирание(sp);
     }

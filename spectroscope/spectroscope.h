@@ -50,6 +50,10 @@ struct Spectroscope
     forms::FrameWaiter *waiter = nullptr;
     forms::Clock *clock = nullptr;
     forms::RandomSource *random = nullptr;
+    // The display loop leaves out a frame that would repaint exactly what its erase removed
+    // (displayloop.cpp). false paints every frame anew: tests compare the two, to show that the
+    // frames left out are exactly those that would have changed nothing.
+    bool skipUnchangedFrames = true;
 
     forms::Surface &strip() const; // the surface of Picture1
 };

@@ -16,7 +16,10 @@
 #include "forms/togglebutton.h"
 #include "spectroscope/displayloop.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +83,33 @@ const std::vector<LabelForm> &colourLabelForms()
     return forms;
 }
 
+// What a guard records after every step: the strips' canvases (as hashes) and every caption of
+// both windows.
+struct Snapshot
+{
+    size_t strip = 0;
+    size_t colourStrip = 0;
+    QStringList captions;
+};
+
+// A hash of a canvas, worked out again only when the canvas was written since the last one.
+class CanvasHash
+{
+public:
+    size_t of(const QImage &canvas)
+    {
+        if (canvas.cacheKey() != m_key) {
+            m_key = canvas.cacheKey();
+            m_hash = qHashBits(canvas.constBits(), size_t(canvas.sizeInBytes()));
+        }
+        return m_hash;
+    }
+
+private:
+    qint64 m_key = 0;
+    size_t m_hash = 0;
+};
+
 class Storm
 {
 public:
@@ -107,12 +137,23 @@ public:
         m_diving = m_events % 2000 >= 1000;
         ++m_depth;
         m_maxDepth = std::max(m_maxDepth, m_depth);
+        const int event = m_events;
+        QString what;
         if (!m_w.form->isHidden())
-            mainWindowAction();
+            what = mainWindowAction();
         else if (m_w.form->form12() && !m_w.form->form12()->isHidden())
-            colourWindowAction();
+            what = colourWindowAction();
         check();
+        if (m_afterStep)
+            m_afterStep(event, what);
         --m_depth;
+    }
+
+    // Called after every step with the step's number (counted as the steps begin; a step that
+    // starts a display ends after the steps nested in it) and what it did.
+    void setAfterStep(std::function<void(int, const QString &)> observer)
+    {
+        m_afterStep = std::move(observer);
     }
 
     void stepsInWait()
@@ -128,6 +169,7 @@ public:
     bool failed() const { return m_failed; }
     const QString &failure() const { return m_failure; }
     void finish() { m_stepsLeft = 0; }
+    bool finished() const { return m_stepsLeft <= 0; } // a failure finishes the storm too
 
     static constexpr int MaxDepth = 50;
 
@@ -146,60 +188,81 @@ private:
         return QPoint(pick(0, std::max(0, w->width() - 1)), pick(0, std::max(0, w->height() - 1)));
     }
 
-    void mainWindowAction()
+    static QString at(const char *what, const QPoint &p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        return QStringLiteral("%1 at (%2, %3) with button %4")
+            .arg(QLatin1String(what))
+            .arg(p.x())
+            .arg(p.y())
+            .arg(int(button));
+    }
+
+    // Each action says what it did, for a guard's failure.
+    QString mainWindowAction()
     {
         MainControls &ui = m_w.ui();
         const bool mayNest = m_depth < MaxDepth;
         if (m_diving && mayNest && pick(0, 2) == 0) {
-            if (m_w.state().displayOn || pick(0, 1))
+            if (m_w.state().displayOn || pick(0, 1)) {
                 QTest::mouseClick(ui.Command1, Qt::LeftButton);
-            else
-                QTest::mouseClick(ui.Command3, Qt::LeftButton);
-            return;
+                return QStringLiteral("click Command1");
+            }
+            QTest::mouseClick(ui.Command3, Qt::LeftButton);
+            return QStringLiteral("click Command3");
         }
         switch (pick(0, 15)) {
         case 0:
         case 1:
-        case 2:
-            QTest::mouseClick(ui.Check[pick(1, 11)], Qt::LeftButton);
-            break;
+        case 2: {
+            const int i = pick(1, 11);
+            QTest::mouseClick(ui.Check[i], Qt::LeftButton);
+            return QStringLiteral("click Check%1").arg(i);
+        }
         case 3:
             // "Пуск" starts a loop; "Стоп" (or a quiz's "Пуск") returns at once.
-            if (m_w.state().displayOn ? !m_diving : mayNest)
+            if (m_w.state().displayOn ? !m_diving : mayNest) {
                 QTest::mouseClick(ui.Command3, Qt::LeftButton);
+                return QStringLiteral("click Command3");
+            }
             break;
         case 4:
-            if (mayNest)
+            if (mayNest) {
                 QTest::mouseClick(ui.Command1, Qt::LeftButton);
+                return QStringLiteral("click Command1");
+            }
             break;
         case 5:
-            if (!m_diving)
+            if (!m_diving) {
                 QTest::mouseClick(ui.Command2, Qt::LeftButton);
+                return QStringLiteral("click Command2");
+            }
             break;
         case 6:
-            if (!ui.Command4->isHidden())
+            if (!ui.Command4->isHidden()) {
                 QTest::mouseClick(ui.Command4, Qt::LeftButton);
+                return QStringLiteral("click Command4");
+            }
             break;
         case 7:
         case 8: {
             QWidget *strip = ui.Picture1;
-            const QPoint at = anywhereIn(strip);
+            const QPoint p = anywhereIn(strip);
             const Qt::MouseButton button = anyButton();
-            QTest::mousePress(strip, button, {}, at);
-            QTest::mouseRelease(strip, button, {}, at);
-            break;
+            QTest::mousePress(strip, button, {}, p);
+            QTest::mouseRelease(strip, button, {}, p);
+            return at("press Picture1", p, button);
         }
         case 9: {
             QWidget *bar = ui.HScroll1;
-            QTest::mouseClick(bar, Qt::LeftButton, {}, anywhereIn(bar));
-            break;
+            const QPoint p = anywhereIn(bar);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, p);
+            return at("click HScroll1", p);
         }
-        case 10:
-            if (pick(0, 1))
-                QTest::mouseClick(ui.Image1, Qt::LeftButton);
-            else
-                QTest::mouseClick(pick(0, 1) ? ui.Image2 : ui.Image3, Qt::LeftButton);
-            break;
+        case 10: {
+            QWidget *image = pick(0, 1) ? ui.Image1 : pick(0, 1) ? ui.Image2 : ui.Image3;
+            QTest::mouseClick(image, Qt::LeftButton);
+            return QStringLiteral("click ") + image->objectName();
+        }
         case 11: {
             QWidget *frame = ui.Frame1;
             if (frame->isHidden())
@@ -209,34 +272,44 @@ private:
             QTest::mouseMove(frame, anywhereIn(frame));
             QTest::mouseRelease(
                 frame, pick(0, 1) ? button : Qt::RightButton, {}, anywhereIn(frame));
-            break;
+            return QStringLiteral("drag Frame1");
         }
         case 12:
-            resizeMainWindow();
-            break;
+            return resizeMainWindow();
         case 13:
-            if (pick(0, 3) == 0)
+            if (pick(0, 3) == 0) {
                 QTest::mouseClick(ui.Label5, Qt::LeftButton);
+                return QStringLiteral("click Label5");
+            }
             break;
-        case 14:
-            QTest::mouseClick(m_w.form.get(), Qt::LeftButton, {}, anywhereIn(m_w.form.get()));
-            break;
-        case 15:
-            QTest::mouseClick(pick(0, 1) ? ui.Label1 : ui.Label4, anyButton());
-            break;
+        case 14: {
+            const QPoint p = anywhereIn(m_w.form.get());
+            QTest::mouseClick(m_w.form.get(), Qt::LeftButton, {}, p);
+            return at("click Form5", p);
         }
+        case 15: {
+            // In the order in which the call of old drew them, so that a seed gives the same storm.
+            const Qt::MouseButton button = anyButton();
+            QWidget *label = pick(0, 1) ? ui.Label1 : ui.Label4;
+            QTest::mouseClick(label, button);
+            return QStringLiteral("click %1 with button %2")
+                .arg(label->objectName())
+                .arg(int(button));
+        }
+        }
+        return QStringLiteral("no event");
     }
 
-    void resizeMainWindow()
+    QString resizeMainWindow()
     {
         Form5 &form = *m_w.form;
         switch (pick(0, 3)) {
         case 0:
             form.setWindowState(Qt::WindowMinimized);
-            break;
+            return QStringLiteral("minimise Form5");
         case 1:
             form.setWindowState(Qt::WindowNoState);
-            break;
+            return QStringLiteral("restore Form5");
         case 2:
             form.resize(pick(200, 1600), pick(1, 120));
             break;
@@ -244,40 +317,46 @@ private:
             form.resize(pick(600, 1600), pick(400, 3000));
             break;
         }
+        return QStringLiteral("resize Form5 to %1 x %2").arg(form.width()).arg(form.height());
     }
 
-    void colourWindowAction()
+    QString colourWindowAction()
     {
         Form12 &form = *m_w.form->form12();
         switch (pick(0, 6)) {
         case 0:
         case 1:
         case 2: {
-            const QPoint at = anywhereIn(form.Picture1);
+            const QPoint p = anywhereIn(form.Picture1);
             const Qt::MouseButton button = anyButton();
-            QTest::mousePress(form.Picture1, button, {}, at);
-            QTest::mouseRelease(form.Picture1, button, {}, at);
-            break;
+            QTest::mousePress(form.Picture1, button, {}, p);
+            QTest::mouseRelease(form.Picture1, button, {}, p);
+            return at("press Form12.Picture1", p, button);
         }
         case 3:
             QTest::mouseClick(form.Command1, Qt::LeftButton);
-            break;
-        case 4:
-            QTest::mouseClick(
-                pick(0, 1) ? static_cast<QWidget *>(form.Label3) : form.Picture2, Qt::LeftButton);
-            break;
+            return QStringLiteral("click Form12.Command1");
+        case 4: {
+            QWidget *target = pick(0, 1) ? static_cast<QWidget *>(form.Label3) : form.Picture2;
+            QTest::mouseClick(target, Qt::LeftButton);
+            return QStringLiteral("click Form12.") + target->objectName();
+        }
         case 5:
-            if (pick(0, 2) == 0)
+            if (pick(0, 2) == 0) {
                 form.close(); // the close box: back to the main window
-            else
-                form.resize(pick(100, 1400), pick(0, 900));
-            break;
+                return QStringLiteral("close Form12");
+            }
+            form.resize(pick(100, 1400), pick(0, 900));
+            return QStringLiteral("resize Form12 to %1 x %2").arg(form.width()).arg(form.height());
         case 6:
-            if (pick(0, 2) == 0)
-                QTest::mouseClick(
-                    &form, Qt::LeftButton, {}, QPoint(form.width() - 3, form.height() - 3));
+            if (pick(0, 2) == 0) {
+                const QPoint p(form.width() - 3, form.height() - 3);
+                QTest::mouseClick(&form, Qt::LeftButton, {}, p);
+                return at("click Form12", p);
+            }
             break;
         }
+        return QStringLiteral("no event");
     }
 
     void fail(const QString &what)
@@ -340,6 +419,7 @@ private:
     bool m_diving = false;
     bool m_failed = false;
     QString m_failure;
+    std::function<void(int, const QString &)> m_afterStep;
 };
 
 unsigned stormSeed()
@@ -356,6 +436,65 @@ int stormSteps(int fallback)
     return ok ? steps : fallback;
 }
 
+// Runs the scripted storm to its end on a shown window, then stops whatever is left.
+void runScripted(TestWindow &w, Storm &storm, int steps)
+{
+    w.waiter.setLimit(100000000);
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.waiter.whenIdle([&storm] { storm.stepsInWait(); });
+    while (!storm.finished() && storm.events() < steps)
+        storm.step();
+    storm.finish();
+    storm.step(); // stops whatever is left
+}
+
+// Every caption of a window, in the order of its object tree, each named by its control.
+void appendCaptions(QStringList &captions, const QWidget &window)
+{
+    for (const QObject *child : window.findChildren<QObject *>()) {
+        QString text;
+        if (auto *label = qobject_cast<const QLabel *>(child))
+            text = label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(child))
+            text = button->text();
+        else if (auto *frame = qobject_cast<const QGroupBox *>(child))
+            text = frame->title();
+        else
+            continue;
+        captions << window.objectName() + QLatin1Char('.') + child->objectName()
+                + QStringLiteral(" \"") + text + QLatin1Char('"');
+    }
+}
+
+Snapshot snapshotOf(TestWindow &w, CanvasHash &strip, CanvasHash &colourStrip)
+{
+    Snapshot shot;
+    shot.strip = strip.of(w.strip().canvas());
+    appendCaptions(shot.captions, *w.form);
+    if (Form12 *form12 = w.form->form12()) {
+        shot.colourStrip = colourStrip.of(form12->strip().canvas());
+        appendCaptions(shot.captions, *form12);
+    }
+    return shot;
+}
+
+// The first difference between two snapshots, or an empty text.
+QString differenceOf(const Snapshot &painted, const Snapshot &skipped)
+{
+    if (skipped.strip != painted.strip)
+        return QStringLiteral("the strip's canvas differs");
+    if (skipped.colourStrip != painted.colourStrip)
+        return QStringLiteral("the colour window's strip differs");
+    for (int i = 0; i < std::max(painted.captions.size(), skipped.captions.size()); ++i) {
+        const QString want = painted.captions.value(i, QStringLiteral("(none)"));
+        const QString got = skipped.captions.value(i, QStringLiteral("(none)"));
+        if (want != got)
+            return QStringLiteral("%1 where every frame painted shows %2").arg(got, want);
+    }
+    return {};
+}
+
 } // namespace
 
 class StormTest : public QObject
@@ -369,17 +508,10 @@ private slots:
     {
         const unsigned seed = stormSeed();
         TestWindow w;
-        w.waiter.setLimit(100000000);
-        w.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
         Storm storm(w, seed, stormSteps(30000));
-        w.waiter.whenIdle([&storm] { storm.stepsInWait(); });
         QElapsedTimer clock;
         clock.start();
-        while (!storm.failed() && storm.events() < stormSteps(30000))
-            storm.step();
-        storm.finish();
-        storm.step(); // stops whatever is left
+        runScripted(w, storm, stormSteps(30000));
         qInfo("seed %u: %d events, nesting depth %d, %d frames, %lld ms", seed, storm.events(),
             storm.maxDepth(), w.waiter.waits(), qint64(clock.elapsed()));
         QVERIFY2(
@@ -388,6 +520,62 @@ private slots:
         QCOMPARE(storm.depth(), 0);
         QVERIFY(!w.state().running);
         QCOMPARE(storm.maxDepth(), Storm::MaxDepth);
+    }
+
+    // The display loop leaves out frames that would repaint what their erase removed. The same
+    // storm, once with every frame painted and once with frames left out, must show the same
+    // strips and captions after every step: a frame left out that would have changed something
+    // (an input the memo forgot) fails here, named by its step and event.
+    void skippedFramesShowWhatPaintedFramesShow()
+    {
+        const unsigned seed = stormSeed();
+        // The storm's first third: five dives, and every frame painted costs what the memo saves
+        // (under the sanitizers, most of the test's time).
+        const int steps = stormSteps(10000);
+        std::vector<Snapshot> painted;
+        std::vector<QString> events;
+        int paintedFrames = 0;
+        {
+            TestWindow w;
+            w.sp().skipUnchangedFrames = false;
+            Storm storm(w, seed, steps);
+            CanvasHash strip, colourStrip;
+            storm.setAfterStep([&](int, const QString &what) {
+                painted.push_back(snapshotOf(w, strip, colourStrip));
+                events.push_back(what);
+            });
+            runScripted(w, storm, steps);
+            QVERIFY2(!storm.failed(), qPrintable(storm.failure()));
+            paintedFrames = w.waiter.waits();
+        }
+        TestWindow w;
+        Storm storm(w, seed, steps);
+        CanvasHash strip, colourStrip;
+        size_t index = 0;
+        QString failure;
+        storm.setAfterStep([&](int step, const QString &what) {
+            if (!failure.isEmpty())
+                return;
+            if (index >= painted.size() || events[index] != what) {
+                failure = QStringLiteral("step %1 (%2): the storm went another way than with "
+                                         "every frame painted")
+                              .arg(step)
+                              .arg(what);
+            } else {
+                const QString difference
+                    = differenceOf(painted[index], snapshotOf(w, strip, colourStrip));
+                if (!difference.isEmpty())
+                    failure = QStringLiteral("step %1 (%2): %3").arg(step).arg(what, difference);
+            }
+            ++index;
+            if (!failure.isEmpty())
+                storm.finish();
+        });
+        runScripted(w, storm, steps);
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
+        QVERIFY2(!storm.failed(), qPrintable(storm.failure()));
+        QCOMPARE(index, painted.size());
+        QCOMPARE(w.waiter.waits(), paintedFrames);
     }
 
     void realTimeStormEndsCleanly()
