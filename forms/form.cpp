@@ -32,8 +32,48 @@ float Form::ScaleHeight() const
 
 void Form::placeClientTwips(float left, float top, float width, float height)
 {
-    setGeometry(
+    const QRect client(
         twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    if (m_placeAsCreated.isNull())
+        m_placeAsCreated = client;
+    place(client);
+}
+
+void Form::placeClient(QPoint topLeft)
+{
+    place(QRect(topLeft, size()));
+}
+
+void Form::place(const QRect &client)
+{
+    // setGeometry places the client area, not the frame: Qt then asks the window manager for
+    // static gravity, so the client lands where it is asked to whatever frame the manager adds.
+    setGeometry(client);
+    if (!isVisible())
+        m_placeToShow = client;
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible == isVisible()) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    if (!visible) {
+        // A reparenting window manager (metacity, mutter) hands a hidden window back to the root
+        // window at its frame's corner, the title bar's height (37 px) above the client, and
+        // tells Qt so; shown again, the window would go there and climb by that much on every
+        // hide and show. The place it had is kept here and given back when it is shown. A
+        // maximised or full-screen window gets its place back from the manager.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            m_placeToShow = geometry();
+        QWidget::setVisible(false);
+        return;
+    }
+    if (m_placeToShow && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setGeometry(*m_placeToShow);
+    m_placeToShow.reset();
+    QWidget::setVisible(true);
 }
 
 void Form::raiseResize()

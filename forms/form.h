@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -19,8 +20,17 @@ public:
     void setBackColor(Colour colour);
     float ScaleHeight() const;
 
-    // Place the client area in twips from the screen's top-left corner.
+    // Place the client area in twips from the screen's top-left corner. The first such place is
+    // the window's place as created (placeAsCreated).
     void placeClientTwips(float left, float top, float width, float height);
+    // The client area's place as created, in pixels; empty until placeClientTwips.
+    QRect placeAsCreated() const { return m_placeAsCreated; }
+    // Moves the client area's top-left corner to `topLeft` (pixels on the screen), keeping its
+    // size; a hidden window appears there when it is next shown.
+    void placeClient(QPoint topLeft);
+
+    // A hidden window comes back exactly where it was hidden, or where it was placed since.
+    void setVisible(bool visible) override;
 
     void setOnResize(std::function<void()> handler) { m_onResize = std::move(handler); }
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
@@ -40,8 +50,12 @@ protected:
 
 private:
     void raiseResize();
+    void place(const QRect &client);
 
     ClickDetector m_click;
+    QRect m_placeAsCreated;
+    // Where the client area goes when the window is next shown; empty while it is shown.
+    std::optional<QRect> m_placeToShow;
     std::function<void()> m_onResize;
     std::function<void()> m_onClick;
     std::function<bool()> m_onClose;

@@ -16,6 +16,11 @@ void Form5::Label5_Click()
         });
         m_form12->Form12_Load();
     }
+    // The colour-mixing window opens in place of this one: where this window is now, offset as
+    // the two windows are placed as created (13 px left, 1 px down, client to client), so that
+    // it covers this window as it does at the first start, however far the learner moved it.
+    m_form12->placeClient(
+        geometry().topLeft() + m_form12->placeAsCreated().topLeft() - placeAsCreated().topLeft());
     m_form12->show();
     // The window shown in place of the other takes the keyboard: with no window manager to give
     // it the focus, keys would go nowhere once the other window is gone.
@@ -23,6 +28,8 @@ void Form5::Label5_Click()
     hide();
 }
 
+// Every way back to the main window (a click on the free area, the close box) comes here. The
+// main window comes back where it was hidden (see forms::Form::setVisible).
 void Form5::Form12_Click()
 {
     m_form12->hide();

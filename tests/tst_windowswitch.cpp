@@ -1,7 +1,8 @@
 // Switching between the main window and the colour-mixing window: the title label opens the
 // colour-mixing window (made and loaded once) in place of the main one, a click on its free area
 // or its close box comes back, each window keeps its state, and a running display goes on while
-// its window is hidden. Also the colour-mixing window's own caption, place, colour and icon.
+// its window is hidden. Also the colour-mixing window's own caption, place, colour and icon, and
+// the places both windows keep over trips, whatever a window manager reports of a hidden window.
 
 #include "support/testwindow.h"
 
@@ -18,9 +19,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMoveEvent>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -68,6 +71,20 @@ struct ShownWindow : TestWindow
     bool mixingShown() const { return form->form12() && !form->form12()->isHidden(); }
 };
 
+// What a window manager does to a window it has hidden: a reparenting one (metacity, mutter)
+// gives it back to the root window at its frame's corner and reports that as its new place. The
+// offscreen platform keeps a hidden window's new place to itself until it is shown; the move
+// event is what Qt's X11 platform sends on the manager's report.
+void reportPlaceWhileHidden(QWidget *window, const QRect &client)
+{
+    QVERIFY(window->isHidden());
+    const QPoint old = window->geometry().topLeft();
+    window->windowHandle()->setGeometry(client);
+    QMoveEvent moved(client.topLeft(), old);
+    QCoreApplication::sendEvent(window->windowHandle(), &moved);
+    QCOMPARE(window->geometry(), client);
+}
+
 int column(float x)
 {
     return int(std::floor((double(x) - 378) * 755 / 392));
@@ -89,6 +106,8 @@ private slots:
     void displayGoesOnWhileHidden();
     void closeBoxComesBackToMainWindow();
     void colourMixingWindowProperties();
+    void windowsKeepTheirPlaces_data();
+    void windowsKeepTheirPlaces();
 };
 
 void TestWindowSwitch::initTestCase()
@@ -313,6 +332,55 @@ void TestWindowSwitch::colourMixingWindowProperties()
     QVERIFY(mixing->windowIcon().cacheKey() != t.form->windowIcon().cacheKey());
     // A sizable window.
     QVERIFY(mixing->minimumSize() != mixing->maximumSize());
+}
+
+void TestWindowSwitch::windowsKeepTheirPlaces_data()
+{
+    // Where the learner has put the main window's client area before the trips (null: left where
+    // it was created, 123, 128), and where a window manager reports a window it hides, relative to
+    // where it was.
+    QTest::addColumn<QPoint>("movedTo");
+    QTest::addColumn<QPoint>("reported");
+    QTest::newRow("as created, nothing reported") << QPoint() << QPoint(0, 0);
+    QTest::newRow("as created, frame corner reported") << QPoint() << QPoint(0, -37);
+    QTest::newRow("moved, frame corner reported") << QPoint(300, 200) << QPoint(0, -37);
+    QTest::newRow("moved left and down, other frame") << QPoint(20, 400) << QPoint(-5, -29);
+}
+
+void TestWindowSwitch::windowsKeepTheirPlaces()
+{
+    QFETCH(QPoint, movedTo);
+    QFETCH(QPoint, reported);
+    ShownWindow t;
+    Form5 *main = t.form.get();
+    QCOMPARE(main->geometry(), QRect(123, 128, 1001, 567));
+    if (!movedTo.isNull()) {
+        // Moved by the window manager, as a drag on the title bar does.
+        main->windowHandle()->setGeometry(QRect(movedTo, main->size()));
+        QTRY_COMPARE(main->geometry().topLeft(), movedTo);
+    }
+    const QRect mainPlace = main->geometry();
+    // The colour-mixing window's client area is 13 px left of and 1 px below the main window's,
+    // as created: 1650, 1935 twips against 1845, 1920.
+    const QRect mixingPlace(mainPlace.topLeft() + QPoint(-13, 1), QSize(974, 477));
+
+    for (int trip = 1; trip <= 3; ++trip) {
+        t.openColourMixing();
+        Form12 *mixing = main->form12();
+        QCOMPARE(mixing->geometry(), mixingPlace);
+        reportPlaceWhileHidden(main, mainPlace.translated(reported));
+        if (QTest::currentTestFailed())
+            return;
+        if (trip < 3)
+            t.clickFreeArea();
+        else
+            mixing->close(); // its close box comes back the same way
+        QVERIFY(t.mainShown());
+        QCOMPARE(main->geometry(), mainPlace);
+        reportPlaceWhileHidden(mixing, mixingPlace.translated(reported));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_MAIN(TestWindowSwitch)
