@@ -52,11 +52,14 @@ for size in $sizes; do
 done
 
 if [ -f "$desktop" ]; then
-    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+    # The validator exits with 0 on warnings and hints; the entry must draw none.
+    validation=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate"
+    [ -z "$validation" ] || fail "desktop-file-validate reports: $validation"
     entry() { sed -n "s/^$1=//p" "$desktop"; }
     [ "$(entry Name)" = "Спектры" ] || fail "desktop Name is '$(entry Name)'"
     [ "$(entry Type)" = "Application" ] || fail "desktop Type is '$(entry Type)'"
-    [ "$(entry Categories)" = "Education;Science;Physics;" ] \
+    # One main category (Education), so that the menu lists the program once, under Education.
+    [ "$(entry Categories)" = "Education;Physics;" ] \
         || fail "desktop Categories are '$(entry Categories)'"
     # The comment is for Russian readers: it must be in Cyrillic.
     entry Comment | grep -qP '\p{Cyrillic}' \
