@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "colour/contrast.h"
+#include "core/colourbands.h"
 #include "core/numbertext.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
@@ -12,6 +13,7 @@
 
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,26 @@ const QSize StripArea(757, 141); // two columns wider and two rows shorter than 
 bool inWhiteTextRange(float x)
 {
     return (378 < x && x < 450) || (660 < x && x < 772);
+}
+
+// For a screen reader: the colour a pick read, by name. The strip's black band, the ruler's white
+// and the box's light grey face have names of their own; a colour of the spectrum is named by the
+// band of its wavelength, as the main window's probe names it.
+QString pickColourName(forms::Colour colour, float x)
+{
+    const int r = forms::redOf(colour);
+    const int g = forms::greenOf(colour);
+    const int b = forms::blueOf(colour);
+    const int high = std::max({r, g, b});
+    const int low = std::min({r, g, b});
+    if (high < 48)
+        return QStringLiteral(" чёрный");
+    if (low >= 250)
+        return QStringLiteral(" белый");
+    if (high - low < 24)
+        return QStringLiteral(" серый");
+    const char *band = colourBandName(std::floor(x));
+    return band ? QString::fromUtf8(band) : QString();
 }
 
 } // namespace
@@ -131,6 +153,13 @@ void Form12::Picture1_MouseDown(int button, int, float x, float y)
         Label2->setBackColor(s.secondColour);
         s.secondPick = true;
     }
+    // What the pick's label now shows, for a screen reader, which does not speak a label's new
+    // caption: the wavelength and the colour that was read (before black becomes white below).
+    Picture1->setResultText(
+        QStringLiteral("%1-й цвет: %2 нм,%3.")
+            .arg(s.pickIndex)
+            .arg(int(std::floor(x)))
+            .arg(pickColourName(s.pickIndex == 1 ? s.firstColour : s.secondColour, x)));
     // After Label1 took the colour: the label shows black, the numbers use white.
     if (s.firstColour < 1)
         s.firstColour = forms::White;

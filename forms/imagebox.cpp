@@ -2,17 +2,74 @@
 
 #include "focusmark.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
 
+namespace {
+
+// A picture that takes the focus is a button to a screen reader, pressed by its action. Asked
+// each time: the interface is made when the picture is, before its focus policy is set.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(ImageBox *box)
+        : QAccessibleWidget(box)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        return clickable() ? QAccessible::Button : QAccessibleWidget::role();
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (clickable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (clickable() && action == pressAction())
+            static_cast<ImageBox *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool clickable() const { return widget()->focusPolicy() & Qt::TabFocus; }
+};
+
+QAccessibleInterface *pictureAccessibleFor(const QString &, QObject *object)
+{
+    if (auto *box = dynamic_cast<ImageBox *>(object))
+        return new PictureAccessible(box);
+    return nullptr;
+}
+
+} // namespace
+
 ImageBox::ImageBox(QWidget *parent, const QImage &picture, bool stretch)
     : QWidget(parent)
     , m_picture(picture)
     , m_stretch(stretch)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureAccessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+void ImageBox::click()
+{
+    if (m_onClick)
+        m_onClick();
 }
 
 void ImageBox::paintEvent(QPaintEvent *)

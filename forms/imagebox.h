@@ -12,7 +12,7 @@ namespace forms {
 
 // A picture at its own size from the top-left corner, or stretched to the control's size. One
 // that is given the focus (Tab only) shows a focus mark while it has it and clicks with Space or
-// Return.
+// Return. A screen reader then sees it as a button.
 class ImageBox : public QWidget
 {
 public:
@@ -21,6 +21,7 @@ public:
     const QImage &picture() const { return m_picture; }
     bool isStretched() const { return m_stretch; }
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    void click(); // as a click with the mouse does
 
 protected:
     void paintEvent(QPaintEvent *event) override;

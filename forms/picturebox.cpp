@@ -44,6 +44,7 @@ PictureBox::PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     m_focusVisible = new FocusVisible(this);
+    m_announcer = new Announcer(this);
     resize(drawingArea + QSize(2 * Border, 2 * Border));
 }
 
@@ -77,6 +78,42 @@ void PictureBox::syncShown()
         return;
     std::memcpy(m_shown.bits(), canvas.constBits(), size_t(canvas.sizeInBytes()));
     update(QRect(QPoint(Border, Border), canvas.size()));
+    if (m_describer) {
+        const QString text = m_describer();
+        if (text != m_pictureText) {
+            m_pictureText = text;
+            describe();
+        }
+    }
+}
+
+void PictureBox::setDescriber(Describe describer)
+{
+    m_describer = std::move(describer);
+    m_pictureText = m_describer ? m_describer() : QString();
+    describe();
+}
+
+void PictureBox::setResultText(const QString &text)
+{
+    m_resultText = text;
+    describe();
+    announce(text); // a second press at the same place is said again, as it is drawn again
+}
+
+void PictureBox::announce(const QString &text)
+{
+    if (m_announcer)
+        m_announcer->announce(text);
+}
+
+void PictureBox::describe()
+{
+    QString description = m_resultText;
+    if (!description.isEmpty() && !m_pictureText.isEmpty())
+        description += QLatin1Char(' ');
+    // Raises the change event itself, and only when the text differs.
+    setAccessibleDescription(description + m_pictureText);
 }
 
 bool PictureBox::event(QEvent *event)
@@ -116,13 +153,20 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     const QSize area = m_surface->size();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= area.width() || pixel.y() >= area.height())
         return;
+    const QPointF user = pressPosition(pixel);
+    m_onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(user.x()),
+        float(user.y()));
+}
+
+QPointF PictureBox::pressPosition(QPoint pixel) const
+{
     // x: the last position of the pressed column. Drawing puts a wavelength on the column that
     // holds it, rounding down, and a press reads the wavelength rounded down; from the column's
     // centre, below the wavelength on many columns, a drawn line or tick would read one less.
     // y: the row's centre. Both map back to the pressed pixel, where Point reads the colour.
     const float x = m_surface->lastXOfColumn(pixel.x());
     const float y = float(m_surface->toUser(QPointF(pixel) + QPointF(0.5, 0.5)).y());
-    m_onMouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), x, y);
+    return QPointF(x, y);
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent *event)

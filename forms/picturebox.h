@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "colour.h"
 #include "focusvisible.h"
 #include "surface.h"
@@ -38,6 +39,21 @@ public:
     void setBackColor(Colour colour);
 
     void setOnMouseDown(MouseDown handler) { m_onMouseDown = std::move(handler); }
+    // The user position a press on a pixel of the drawing area reports.
+    QPointF pressPosition(QPoint pixel) const;
+
+    // What a screen reader hears about the box, its accessible description, spoken when the box
+    // gets the focus: the last result that a handler reported (a probe, a pick), then what the
+    // picture shows as the describer reads it from shownImage(). The describer runs when it is
+    // set and whenever the shown picture changes, with the repaint check: never once a frame.
+    using Describe = std::function<QString()>;
+    void setDescriber(Describe describer);
+    const QString &pictureText() const { return m_pictureText; }
+    // A result is also said at once, through the box's announcer; announce() says a message
+    // that the description does not keep (where a cursor stands).
+    void setResultText(const QString &text);
+    void announce(const QString &text);
+    const Announcer *announcer() const { return m_announcer; }
 
     // The focus mark goes on the border, so the drawing area looks the same with or without it.
     // Only a box with a surface takes the focus.
@@ -57,6 +73,7 @@ protected:
 private:
     void scheduleCheck();
     void syncShown();
+    void describe();
 
     std::unique_ptr<Surface> m_surface;
     QImage m_shown;
@@ -64,6 +81,10 @@ private:
     bool m_checkPending = false;
     int m_repaints = 0;
     MouseDown m_onMouseDown;
+    Describe m_describer;
+    QString m_pictureText;
+    QString m_resultText;
+    Announcer *m_announcer = nullptr;       // a child; null on the swatch
     FocusVisible *m_focusVisible = nullptr; // a child object; null on the swatch
 };
 

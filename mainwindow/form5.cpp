@@ -21,6 +21,7 @@
 #include "quiz/quizstart.h"
 #include "spectroscope/displayloop.h"
 #include "spectroscope/startup.h"
+#include "strip/emissionlines.h"
 
 #include <QIcon>
 
@@ -65,6 +66,10 @@ Form5::Form5(Form5Seams seams)
     createControls();
     wireHandlers();
     Form5_Load(m_sp);
+    // A screen reader hears the lines that the strip shows, read again whenever it changes; in
+    // the user frame that Load gave the strip.
+    forms::PictureBox *strip = m_sp.ui.Picture1;
+    strip->setDescriber([strip] { return emissionLinesText(emissionLinesShown(*strip)); });
     // The first Resize places the controls before the window is first painted.
     Form5_Resize();
 }
@@ -145,6 +150,9 @@ void Form5::createControls()
     // Only Tab brings the focus to the title label and the badge: a click on them does what it
     // always did and leaves the focus where it was.
     control("Label5")->setFocusPolicy(Qt::TabFocus);
+    // Its caption stays its name; the description says what it does.
+    control("Label5")->setAccessibleDescription(
+        QStringLiteral("Пробел или Ввод открывает окно смешения цветов."));
     control("Image1")->setFocusPolicy(Qt::TabFocus);
     const auto &order = focusOrder();
     for (size_t i = 1; i < order.size(); ++i)

@@ -2,8 +2,10 @@
 
 #include "textcolour.h"
 
+#include "core/colourbands.h"
 #include "core/numbertext.h"
 #include "forms/label.h"
+#include "forms/picturebox.h"
 #include "forms/scrollbar.h"
 #include "forms/surface.h"
 #include "spectroscope/spectroscope.h"
@@ -11,44 +13,13 @@
 
 #include <cmath>
 
-namespace {
-
-struct ColourBand
-{
-    float above;  // λ > above (the violet band: λ >= above)
-    float atMost; // λ <= atMost
-    const char *name;
-};
-
-// Tested in this order; each test stands alone and the last that matches names the colour.
-const ColourBand Bands[] = {
-    {660, 772, " красный"},
-    {630, 660, " оранжевый"},
-    {580, 630, " жёлтый"},
-    {495, 580, " зелёный"},
-    {450, 495, " голубой"},
-    {410, 450, " синий"},
-    {378, 410, " фиолетовый"},
-};
-
-bool inBand(const ColourBand &band, float lambda)
-{
-    const bool lowest = &band == &Bands[std::size(Bands) - 1];
-    const bool aboveLower = lowest ? lambda >= band.above : lambda > band.above;
-    return aboveLower && lambda <= band.atMost;
-}
-
-} // namespace
-
 void Picture1_MouseDown(Spectroscope &sp, int, int, float x, float y)
 {
     SpectroscopeState &s = sp.state;
     forms::Surface &strip = sp.strip();
     s.probeWavelength = std::floor(std::fabs(x));
-    for (const ColourBand &band : Bands) {
-        if (inBand(band, s.probeWavelength))
-            s.colourName = QString::fromUtf8(band.name);
-    }
+    if (const char *band = colourBandName(s.probeWavelength))
+        s.colourName = QString::fromUtf8(band); // else it keeps its previous text
     // Read before anything is drawn: the press measures what the strip showed.
     s.probeColour = strip.Point(x, y);
     const auto colour = forms::Colour(s.probeColour);
@@ -60,6 +31,9 @@ void Picture1_MouseDown(Spectroscope &sp, int, int, float x, float y)
     // "0" stands in front of the fraction, whose text has no leading zero: "0.656".
     sp.ui.Label6->setCaption(QStringLiteral("Выбранная длина волны = 0")
         + NumberText(std::floor(x) / 1000.0f).mid(1) + QStringLiteral(" мкм"));
+    // For a screen reader, which does not speak a label's new caption: what Label1 reports.
+    sp.ui.Picture1->setResultText(
+        QStringLiteral("Измерено: %1 нм,%2.").arg(int(s.probeWavelength)).arg(s.colourName));
     strip.setDrawWidth(sp.ui.HScroll1->Value());
     strip.PSet(x, 50, colour);
     strip.Line(0, 150, colour);

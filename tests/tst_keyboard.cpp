@@ -525,6 +525,13 @@ void TestKeyboard::badgeShowsTheAuthorPanelAndEscapeHidesIt()
     QVERIFY(ui.Frame1->isHidden());
     QCOMPARE(focusName(), QStringLiteral("Check3"));
     QCOMPARE(ui.Check[3]->Value(), 0);
+
+    // To a screen reader the badge is a button, pressed by its action; the portraits are not.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(ui.Image1);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!ui.Frame1->isHidden());
+    QVERIFY(QAccessible::queryAccessibleInterface(ui.Image2)->role() != QAccessible::Button);
 }
 
 // A mouse user never sees a mark: a click on the title or the badge leaves the focus where it

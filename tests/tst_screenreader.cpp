@@ -1,0 +1,253 @@
+// What a screen reader hears about the strips: the lines that the main window's strip shows, read
+// from the picture as it looks and read again only when the picture changes, and every probe and
+// pick said at once with its wavelength and colour name.
+
+#include "support/testwindow.h"
+
+#include "colourmix/form12.h"
+#include "core/linecatalogue.h"
+#include "forms/commandbutton.h"
+#include "forms/label.h"
+#include "forms/picturebox.h"
+#include "forms/scrollbar.h"
+#include "forms/surface.h"
+#include "forms/togglebutton.h"
+#include "spectroscope/displayloop.h"
+#include "strip/emissionlines.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The height at which lines are read: below the ruler's 10-nm ticks, above the probe's marks.
+constexpr float ReadingY = 46;
+
+// "Линии излучения: 397, 410 нм." for these wavelengths, in the order given.
+QString linesText(const std::vector<int> &nm)
+{
+    if (nm.empty())
+        return QStringLiteral("Линий излучения нет.");
+    QStringList numbers;
+    for (int n : nm)
+        numbers << QString::number(n);
+    return QStringLiteral("Линии излучения: %1 нм.").arg(numbers.join(QStringLiteral(", ")));
+}
+
+// What a press on the column that holds λ measures, on the reading row.
+int measuredAt(const forms::PictureBox &strip, float lambda)
+{
+    const QPoint pixel = strip.surface().toPixel(lambda, ReadingY);
+    return int(std::floor(strip.pressPosition(pixel).x()));
+}
+
+// The wavelength in a pick label's caption: "... длина волны  588 нм".
+int wavelengthIn(const QString &caption)
+{
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.size() >= 2 ? words[words.size() - 2].toInt() : -1;
+}
+
+} // namespace
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void keptFrameListsItsLines_data();
+    void keptFrameListsItsLines();
+    void clearedAndBlackLinesAreNoLines();
+    void linesAreReadOnlyWhenThePictureChanges();
+    void probeIsSaidAtOnceAndKept();
+    void pickIsSaidWithTheColourRead_data();
+    void pickIsSaidWithTheColourRead();
+
+private:
+    forms::PictureBox *strip() { return m_window->ui().Picture1; }
+    // Runs the display for a few frames with these buttons pressed and stops it as "Стоп" does;
+    // then lets the repaint check run.
+    void showAndStop(const std::vector<int> &buttons, int slit);
+
+    std::unique_ptr<TestWindow> m_window;
+};
+
+void TestScreenReader::init()
+{
+    m_window = std::make_unique<TestWindow>();
+    m_window->form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->form.get()));
+}
+
+void TestScreenReader::showAndStop(const std::vector<int> &buttons, int slit)
+{
+    MainControls &ui = m_window->ui();
+    ui.HScroll1->setValue(slit);
+    for (int button : buttons)
+        ui.Check[button]->setValue(1);
+    m_window->stopAfter(3);
+    ui.Command3->click();
+    QVERIFY(!m_window->waiter.overran());
+    QCoreApplication::processEvents();
+}
+
+void TestScreenReader::keptFrameListsItsLines_data()
+{
+    QTest::addColumn<std::vector<int>>("buttons");
+    QTest::addColumn<int>("slit");
+    // Sets whose lines lie apart at that slit width; Na's 588 and 590 nm stay two lines at 3.
+    QTest::newRow("H, slit 1") << std::vector<int> {1} << 1;
+    QTest::newRow("H, slit 10") << std::vector<int> {1} << 10;
+    QTest::newRow("H and Na, slit 3") << std::vector<int> {1, 3} << 3;
+    QTest::newRow("He and Hg, slit 2") << std::vector<int> {2, 5} << 2;
+}
+
+void TestScreenReader::keptFrameListsItsLines()
+{
+    QFETCH(std::vector<int>, buttons);
+    QFETCH(int, slit);
+    showAndStop(buttons, slit);
+
+    std::vector<int> expected;
+    for (int button : buttons) {
+        for (std::int16_t lambda : lineCatalogue()[size_t(button - 1)].wavelengths)
+            expected.push_back(measuredAt(*strip(), lambda));
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    QCOMPARE(strip()->accessibleDescription(), linesText(expected));
+}
+
+// A cleared strip has no lines; a probe's mark is no line, nor is a line that came out black.
+void TestScreenReader::clearedAndBlackLinesAreNoLines()
+{
+    MainControls &ui = m_window->ui();
+    showAndStop({1}, 3);
+    QVERIFY(strip()->accessibleDescription() != linesText({}));
+    ui.Command2->click(); // "Очистить": the frame stays
+    QVERIFY(strip()->accessibleDescription() != linesText({}));
+    ui.Command2->click(); // "Ещё раз": the picture and the ruler alone
+    QCoreApplication::processEvents();
+    QCOMPARE(strip()->accessibleDescription(), linesText({}));
+
+    // A probe on the colour band leaves a coloured mark down the black band: no line.
+    QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + 300, 2 + 40));
+    QCoreApplication::processEvents();
+    QVERIFY(strip()->accessibleDescription().endsWith(linesText({})));
+
+    // He and Kr both have a 430 nm line: krypton's samples helium's absorption line there and
+    // comes out black, over helium's coloured one. So no 430 is heard, as none is seen.
+    ui.Command2->click();
+    ui.Command2->click();
+    showAndStop({2}, 2);
+    QVERIFY(strip()->accessibleDescription().contains(QStringLiteral(" 430,")));
+    ui.Command2->click();
+    ui.Command2->click();
+    showAndStop({2, 9}, 2);
+    QVERIFY(strip()->accessibleDescription().contains(QStringLiteral(" 440,")));
+    QVERIFY2(!strip()->accessibleDescription().contains(QStringLiteral("430")),
+        qPrintable(strip()->accessibleDescription()));
+}
+
+void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
+{
+    MainControls &ui = m_window->ui();
+    forms::PictureBox *box = strip();
+    QCoreApplication::processEvents();
+    int reads = 0;
+    box->setDescriber([box, &reads] {
+        ++reads;
+        return emissionLinesText(emissionLinesShown(*box));
+    });
+    reads = 0;
+    ui.Check[1]->setValue(1);
+    // Each wait dispatches events, as the real one does: the repaint check runs there.
+    for (int frame = 1; frame <= 200; ++frame) {
+        m_window->waiter.plan([&, frame] {
+            if (frame == 100)
+                ui.HScroll1->setValue(6); // wider lines from the next frame on
+            QCoreApplication::processEvents();
+        });
+    }
+    m_window->waiter.plan([this] { stopAllLoops(m_window->sp()); });
+    ui.Command3->click();
+    QVERIFY(!m_window->waiter.overran());
+    QCoreApplication::processEvents();
+    // Once for the first frame, once for the first frame with wider lines.
+    QCOMPARE(reads, 2);
+    QCOMPARE(box->pictureText(), emissionLinesText(emissionLinesShown(*box)));
+}
+
+void TestScreenReader::probeIsSaidAtOnceAndKept()
+{
+    MainControls &ui = m_window->ui();
+    showAndStop({3}, 3);
+    const QString lines = strip()->pictureText();
+    const forms::Announcer *announcer = strip()->announcer();
+    const int said = announcer->count();
+    const int column = strip()->surface().toPixel(588, 0).x();
+    QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 30));
+    const QString result = QStringLiteral("Измерено: %1 нм,%2.")
+                               .arg(int(m_window->state().probeWavelength))
+                               .arg(m_window->state().colourName);
+    QVERIFY(ui.Label6->Caption().endsWith(
+        QStringLiteral("%1 мкм").arg(int(m_window->state().probeWavelength))));
+    QCOMPARE(announcer->count(), said + 1);
+    QCOMPARE(announcer->lastMessage(), result);
+    QCOMPARE(result, QStringLiteral("Измерено: %1 нм, жёлтый.").arg(measuredAt(*strip(), 588)));
+    // Kept for the next time the strip gets the focus, before what the strip shows.
+    QCoreApplication::processEvents();
+    QCOMPARE(strip()->accessibleDescription(), result + QLatin1Char(' ') + lines);
+    // The same press again is said again.
+    QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 30));
+    QCOMPARE(announcer->count(), said + 2);
+}
+
+void TestScreenReader::pickIsSaidWithTheColourRead_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("colour");
+    // Columns and rows of the colour window's strip (380 to 760 nm over 757 columns).
+    QTest::newRow("yellow band") << 415 << 40 << QStringLiteral(" жёлтый");
+    QTest::newRow("violet band") << 20 << 40 << QStringLiteral(" фиолетовый");
+    QTest::newRow("black band") << 415 << 125 << QStringLiteral(" чёрный");
+    QTest::newRow("ruler baseline") << 301 << 102 << QStringLiteral(" белый");
+    QTest::newRow("grey columns") << 756 << 40 << QStringLiteral(" серый");
+}
+
+void TestScreenReader::pickIsSaidWithTheColourRead()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, colour);
+    Form12 w;
+    w.Form12_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const forms::Announcer *announcer = w.Picture1->announcer();
+    for (int pick = 1; pick <= 2; ++pick) {
+        QTest::mousePress(w.Picture1, Qt::LeftButton, {}, QPoint(2 + column, 2 + row));
+        forms::Label *label = pick == 1 ? w.Label1 : w.Label2;
+        // The wavelength the pick's label shows.
+        const int nm = wavelengthIn(label->Caption());
+        QCOMPARE(announcer->count(), pick);
+        QCOMPARE(announcer->lastMessage(),
+            QStringLiteral("%1-й цвет: %2 нм,%3.").arg(pick).arg(nm).arg(colour));
+    }
+    // A right press picks nothing and says nothing.
+    QTest::mousePress(w.Picture1, Qt::RightButton, {}, QPoint(2 + column, 2 + row));
+    QCOMPARE(announcer->count(), 2);
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"
