@@ -19,15 +19,10 @@ E2E_WM_PID=
 
 # e2e_start_wm NAME: starts the window manager NAME (metacity, xfwm4) in place of any other and
 # waits until it manages windows, i.e. until it has announced itself on the root window. It keeps
-# its settings in a fresh HOME of this script's own (set here unless the caller set one).
+# its settings in the script's own HOME, which lib.sh gives it.
 e2e_start_wm() {
     local name=$1 announced
     command -v "$name" >/dev/null 2>&1 || e2e_fail "window manager $name not found (package $name)"
-    if [ -z "${E2E_HOME_SET:-}" ]; then
-        export HOME=$E2E_TMP/home
-        mkdir -p "$HOME"
-        E2E_HOME_SET=1
-    fi
     # As a desktop runs it, compositing included: metacity's frame then has invisible borders
     # and reports only its title bar in _NET_FRAME_EXTENTS (0, 0, 37, 0).
     "$name" --replace >>"$E2E_TMP/wm-$name.log" 2>&1 &
