@@ -40,10 +40,25 @@ void closeOnTerminationSignals(Form5 &form5)
         sigaction(signal, &action, nullptr);
 }
 
+// On a Wayland desktop the program runs through XWayland: there the desktop's window manager puts
+// each window where the program asks (GNOME's puts both back to the pixel), while natively the
+// compositor places every window itself, anew each time it is shown, so the colour-mixing window
+// could not open in place of the main window nor the main window come back where it was. Qt would
+// also try its Wayland plugin first and, where qt6-wayland is missing, say so on stderr. With no X
+// server to talk to (no DISPLAY) Qt chooses as it always does, and a QT_QPA_PLATFORM of the
+// user's own wins.
+void preferX11()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    preferX11();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("spectra"));

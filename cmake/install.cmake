@@ -36,6 +36,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, \
 fonts-liberation2, libstdc++6, libgcc-s1, libc6")
+# On a Wayland desktop the program runs through XWayland, where the desktop puts its windows where
+# it asks; GNOME and KDE bring XWayland with them, other compositors only recommend it. Natively
+# (qt6-wayland) it runs only where there is no X server at all, and the compositor then places
+# its windows itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 include(CPack)
 
 if(SPECTRA_BUILD_TESTS)

@@ -8,12 +8,13 @@
 #     e2e_start_xvfb
 #     e2e_start_wm metacity
 #     ...
-#     e2e_wm_move "$wid" 200 150
-#     e2e_wm_close "$wid"
+#     e2e_start_program "$1"
+#     wid=$(e2e_wait_window "Спектры")
+#     e2e_three_trips metacity "$wid"
 #     e2e_stop_wm
 #
 # Under a window manager the client area no longer lies where lib.sh's placement helpers assume
-# when a window has moved: take the window's place from e2e_window_geometry instead.
+# once a window has moved: click through e2e_click_in, which takes the window's place as it is.
 
 E2E_WM_PID=
 
@@ -131,4 +132,121 @@ e2e_frame_extents() {
 e2e_active_window() {
     xprop -root -notype _NET_ACTIVE_WINDOW 2>/dev/null |
         sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p' | { read -r id && echo $((id)); }
+}
+
+# The trips below. Inside the main window's client area: the centre of the title label Label5
+# (Left 11700, Top ScaleHeight - 2400, 2895 x 1455 twips) and a free corner; inside Form1's: a
+# free place.
+read -r E2E_LABEL5_DX E2E_LABEL5_DY <<<"$(e2e_centre 11700 2400 2895 1455)"
+E2E_LABEL5_DX=$((E2E_LABEL5_DX - E2E_CLIENT_LEFT))
+E2E_LABEL5_DY=$((E2E_LABEL5_DY - E2E_CLIENT_TOP))
+E2E_MAIN_FREE_DX=990 E2E_MAIN_FREE_DY=8
+E2E_MIXING_FREE_DX=900 E2E_MIXING_FREE_DY=300
+# Where the window manager moves the main window: the whole frame stays on the screen, which
+# metacity and xfwm4 would otherwise enforce when the window is shown again.
+E2E_MOVED_X=200 E2E_MOVED_Y=150
+
+# e2e_place WINDOW: "X Y", the top-left corner of WINDOW's client area on the screen.
+e2e_place() { e2e_window_geometry "$1" | cut -d' ' -f1,2; }
+
+# e2e_click_in WINDOW DX DY: a click DX, DY pixels from the top-left corner of WINDOW's client
+# area, wherever the window manager has put it.
+e2e_click_in() {
+    local x y
+    read -r x y <<<"$(e2e_place "$1")"
+    e2e_click $((x + $2)) $((y + $3))
+}
+
+# e2e_wait_place WINDOW "X Y" [TIMEOUT_S]: true once the client area of WINDOW has been at X Y
+# for two readings 0.1 s apart (a manager may move a window just after mapping it).
+# shellcheck disable=SC2317 # called through e2e_check
+e2e_wait_place() {
+    local start=$SECONDS
+    while ((SECONDS - start < ${3:-5})); do
+        if [ "$(e2e_place "$1")" = "$2" ]; then
+            sleep 0.1
+            [ "$(e2e_place "$1")" = "$2" ] && return 0
+        fi
+        sleep 0.05
+    done
+    e2e_log "     $(e2e_place "$1") after ${3:-5} s, want $2"
+    return 1
+}
+
+# e2e_wait_framed WINDOW: waits until the window manager has put its frame around WINDOW.
+e2e_wait_framed() {
+    local start=$SECONDS
+    until [ -n "$(e2e_frame_extents "$1")" ]; do
+        ((SECONDS - start < 10)) || e2e_fail "no frame around window $1 within 10 s"
+        sleep 0.05
+    done
+}
+
+# e2e_ends_with_status_0 WHAT: the program ends within 5 s, with status 0.
+e2e_ends_with_status_0() {
+    e2e_wait_exit 5000
+    e2e_check "$1 ends the program with status 0 (got $E2E_EXIT_STATUS)" \
+        test "$E2E_EXIT_STATUS" -eq 0
+}
+
+# e2e_three_trips NAME MAIN_WINDOW: with the program just started under the window manager NAME
+# and its main window MAIN_WINDOW shown, three trips to "Form1" and back with real clicks, the
+# main window moved by the manager before the second; on every trip Form1 opens where the main
+# window is, 13 px left and 1 px down, client to client, and the main window comes back exactly
+# where it was, in the same frame. The last trip comes back by Form1's close box through the
+# manager; then the main window's close box through the manager ends the program with status 0.
+e2e_three_trips() {
+    local wm=$1 main=$2 mixing here_now frame back x y
+    e2e_wait_framed "$main"
+    frame=$(e2e_frame_extents "$main")
+    e2e_check "$wm: the main window's client area at 123 128, as created" \
+        e2e_wait_place "$main" "$E2E_CLIENT_LEFT $E2E_CLIENT_TOP"
+    for trip in 1 2 3; do
+        if [ "$trip" = 2 ]; then
+            e2e_wm_move "$main" "$E2E_MOVED_X" "$E2E_MOVED_Y" ||
+                e2e_fail "could not ask $wm to move the window"
+            e2e_check "$wm: the manager moved the main window to $E2E_MOVED_X $E2E_MOVED_Y" \
+                e2e_wait_place "$main" "$E2E_MOVED_X $E2E_MOVED_Y"
+        fi
+        here_now=$(e2e_place "$main")
+        e2e_click_in "$main" "$E2E_LABEL5_DX" "$E2E_LABEL5_DY"
+        mixing=$(e2e_wait_window "Form1")
+        e2e_wait_window_gone "Спектры"
+        read -r x y <<<"$here_now"
+        e2e_check "$wm, trip $trip: Form1 opens over the main window, at $((x - 13)) $((y + 1))" \
+            e2e_wait_place "$mixing" "$((x - 13)) $((y + 1))"
+        e2e_log "     $wm, trip $trip: main window at $here_now, Form1 at $(e2e_place "$mixing")"
+        if [ "$trip" = 3 ]; then
+            e2e_wm_close "$mixing" || e2e_fail "could not ask $wm to close Form1"
+        else
+            e2e_click_in "$mixing" "$E2E_MIXING_FREE_DX" "$E2E_MIXING_FREE_DY"
+        fi
+        back=$(e2e_wait_window "Спектры")
+        e2e_wait_window_gone "Form1"
+        e2e_check "$wm, trip $trip: the same main window comes back" test "$back" = "$main"
+        e2e_check "$wm, trip $trip: the main window comes back at $here_now" \
+            e2e_wait_place "$main" "$here_now"
+        e2e_check "$wm, trip $trip: in the same frame ($frame)" \
+            test "$(e2e_frame_extents "$main")" = "$frame"
+        e2e_log "     $wm, trip $trip: main window back at $(e2e_place "$main")"
+    done
+    e2e_check "$wm: the program still runs after Form1's close box" e2e_program_running
+    e2e_wm_close "$main" || e2e_fail "could not ask $wm to close the main window"
+    e2e_ends_with_status_0 "$wm: the main window's close box"
+}
+
+# e2e_alt_f4 NAME MAIN_WINDOW: Alt+F4 on the main window, just shown under the window manager
+# NAME, ends the program with status 0.
+e2e_alt_f4() {
+    local wm=$1 main=$2 start=$SECONDS
+    e2e_wait_framed "$main"
+    # Alt+F4 closes the window that has the focus; a click on a free place of the main window
+    # gives it the focus where the manager did not at once.
+    while [ "$(e2e_active_window || true)" != "$((main))" ]; do
+        ((SECONDS - start < 10)) || e2e_fail "$wm gave the main window no focus within 10 s"
+        e2e_click_in "$main" "$E2E_MAIN_FREE_DX" "$E2E_MAIN_FREE_DY"
+        sleep 0.2
+    done
+    xdotool key alt+F4 || e2e_fail "xdotool key failed"
+    e2e_ends_with_status_0 "$wm: Alt+F4"
 }

@@ -110,10 +110,20 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liber
     echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$package" \
         || fail "Depends lacks $package: $depends"
 done
-# Every dependency must be a package Debian has (a typo would make the package uninstallable).
+# On a Wayland desktop the program runs through XWayland; natively only where no X server is.
+recommends=$(field Recommends)
+suggests=$(field Suggests)
+echo "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx xwayland \
+    || fail "Recommends lacks xwayland: '$recommends'"
+echo "$suggests" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx qt6-wayland \
+    || fail "Suggests lacks qt6-wayland: '$suggests'"
+# Every package named must be one Debian has (a typo in Depends would make the package
+# uninstallable, one in Recommends would quietly bring nothing).
 if command -v apt-cache >/dev/null && apt-cache show libc6 >/dev/null 2>&1; then
-    for package in $(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//'); do
-        apt-cache show "$package" >/dev/null 2>&1 || fail "Depends names unknown '$package'"
+    for kind in Depends Recommends Suggests; do
+        for package in $(field "$kind" | tr ',' '\n' | sed 's/^ *//; s/ .*//'); do
+            apt-cache show "$package" >/dev/null 2>&1 || fail "$kind names unknown '$package'"
+        done
     done
 fi
 
