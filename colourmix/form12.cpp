@@ -66,6 +66,14 @@ Form12::Form12()
     Picture1->setOnMouseDown([this](int button, int shift, float x, float y) {
         Picture1_MouseDown(button, shift, x, y);
     });
+    // The keyboard cursor: Up to the colour band, Down to the black band below the ruler's
+    // numbers. It says what a pick there would read; the Menu key makes the right press.
+    Picture1->setRightPressKeys(true);
+    Picture1->setCursorReading([this](float x, float y) {
+        return QStringLiteral("%1 нм,%2")
+            .arg(int(std::floor(x)))
+            .arg(pickColourName(strip().Point(x, y), x));
+    });
 
     struct LabelRow
     {
@@ -109,6 +117,7 @@ forms::Surface &Form12::strip()
 void Form12::Form12_Load()
 {
     strip().Scale(380, 0, 760, 2100);
+    Picture1->setCursorHeights(700, 2000); // in the frame just set
     m_state.secondColour = 0;
     m_state.pickIndex = 0;
     // The surface keeps its drawing, so this ruler is seen from the first opening.

@@ -2,44 +2,54 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace forms {
 
 namespace {
 
+class Notice : public QWidget
+{
+public:
+    explicit Notice(QWidget *control)
+        : QWidget(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+};
+
 QAccessibleInterface *notificationFor(const QString &, QObject *object)
 {
-    if (auto *announcer = dynamic_cast<Announcer *>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto *notice = dynamic_cast<Notice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
 } // namespace
 
 Announcer::Announcer(QWidget *control)
-    : QWidget(control)
+    : QObject(control)
 {
     static const bool installed = [] {
         QAccessible::installFactory(notificationFor);
         return true;
     }();
     (void)installed;
-    setObjectName(QStringLiteral("Announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 0, 0);
-    hide();
+    for (QWidget *&notice : m_notices)
+        notice = new Notice(control);
 }
 
 void Announcer::announce(const QString &text)
 {
     m_last = text;
+    QWidget *notice = m_notices[size_t(m_count) % m_notices.size()];
     ++m_count;
-    setAccessibleName(text);
-    // The screen reader reads the name when it learns of the showing, which may be after the
-    // hide: the object and its name are still there.
-    show();
-    hide();
+    notice->setAccessibleName(text);
+    notice->show();
+    notice->hide();
 }
 
 } // namespace forms

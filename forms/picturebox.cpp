@@ -3,6 +3,7 @@
 #include "mousebutton.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,6 +46,7 @@ PictureBox::PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea
     setFocusPolicy(Qt::StrongFocus);
     m_focusVisible = new FocusVisible(this);
     m_announcer = new Announcer(this);
+    m_cursor = std::make_unique<StripCursor>(*m_surface);
     resize(drawingArea + QSize(2 * Border, 2 * Border));
 }
 
@@ -141,6 +143,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setClipRect(inside);
     painter.drawImage(QPoint(Border, Border), m_shown);
+    m_cursor->paint(painter, QPoint(Border, Border)); // over the view, never into the canvas
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -148,6 +151,10 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     event->accept();
     if (!m_surface || !m_onMouseDown)
         return;
+    if (m_cursor->isShown()) {
+        m_cursor->hide();
+        update();
+    }
     const QPointF local = event->position() - QPointF(Border, Border);
     const QPoint pixel(int(std::floor(local.x())), int(std::floor(local.y())));
     const QSize area = m_surface->size();
@@ -167,6 +174,58 @@ QPointF PictureBox::pressPosition(QPoint pixel) const
     const float x = m_surface->lastXOfColumn(pixel.x());
     const float y = float(m_surface->toUser(QPointF(pixel) + QPointF(0.5, 0.5)).y());
     return QPointF(x, y);
+}
+
+void PictureBox::setCursorHeights(float upperY, float lowerY)
+{
+    m_cursor->setHeights(upperY, lowerY);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_surface || !m_cursor->isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_cursor->key(event)) {
+        update();
+        if (m_cursorReading) {
+            const QPointF user = pressPosition(m_cursor->pixel());
+            announce(m_cursorReading(float(user.x()), float(user.y())));
+        }
+        return;
+    }
+    const int key = event->key();
+    const bool menu
+        = key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            pressAtCursor(1);
+    } else if (menu && m_rightPressKeys) {
+        if (!event->isAutoRepeat())
+            pressAtCursor(2);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureBox::pressAtCursor(int button)
+{
+    if (!m_cursor->isShown()) {
+        m_cursor->show();
+        update();
+    }
+    if (!m_onMouseDown)
+        return;
+    const QPointF user = pressPosition(m_cursor->pixel());
+    m_onMouseDown(button, 0, float(user.x()), float(user.y()));
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    if (m_cursor)
+        m_cursor->hide();
+    QWidget::focusOutEvent(event); // repaints
 }
 
 void PictureBox::contextMenuEvent(QContextMenuEvent *event)

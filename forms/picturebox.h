@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "colour.h"
 #include "focusvisible.h"
+#include "stripcursor.h"
 #include "surface.h"
 
 #include <QImage>
@@ -55,6 +56,16 @@ public:
     void announce(const QString &text);
     const Announcer *announcer() const { return m_announcer; }
 
+    // The keyboard cursor, once its heights are set: Space and Return make a left-button press
+    // at it, exactly as a mouse press on that pixel, and with right presses on, the Menu key and
+    // Shift+F10 (the usual stand-ins for a right click) make a right-button one. Each move says
+    // what the reading says of the cursor's place.
+    using CursorReading = std::function<QString(float x, float y)>;
+    void setCursorHeights(float upperY, float lowerY);
+    void setCursorReading(CursorReading reading) { m_cursorReading = std::move(reading); }
+    void setRightPressKeys(bool on) { m_rightPressKeys = on; }
+    const StripCursor &cursor() const { return *m_cursor; }
+
     // The focus mark goes on the border, so the drawing area looks the same with or without it.
     // Only a box with a surface takes the focus.
     const FocusVisible *focusVisible() const { return m_focusVisible; }
@@ -69,8 +80,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void pressAtCursor(int button);
     void scheduleCheck();
     void syncShown();
     void describe();
@@ -84,6 +98,9 @@ private:
     Describe m_describer;
     QString m_pictureText;
     QString m_resultText;
+    std::unique_ptr<StripCursor> m_cursor; // null on the swatch
+    CursorReading m_cursorReading;
+    bool m_rightPressKeys = false;
     Announcer *m_announcer = nullptr;       // a child; null on the swatch
     FocusVisible *m_focusVisible = nullptr; // a child object; null on the swatch
 };

@@ -7,6 +7,7 @@
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
+#include "core/colourbands.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
 #include "forms/frame.h"
@@ -24,6 +25,8 @@
 #include "strip/emissionlines.h"
 
 #include <QIcon>
+
+#include <cmath>
 
 using namespace form5layout;
 
@@ -70,6 +73,16 @@ Form5::Form5(Form5Seams seams)
     // the user frame that Load gave the strip.
     forms::PictureBox *strip = m_sp.ui.Picture1;
     strip->setDescriber([strip] { return emissionLinesText(emissionLinesShown(*strip)); });
+    // The keyboard cursor: Up to where line colours are read, Down to where the ruler reads. It
+    // says what a probe there would report: the wavelength and its colour band.
+    strip->setCursorHeights(-100, 150);
+    strip->setCursorReading([](float x, float) {
+        const float nm = std::floor(x);
+        const char *band = colourBandName(nm);
+        return QStringLiteral("%1 нм,%2")
+            .arg(int(nm))
+            .arg(band ? QString::fromUtf8(band) : QString());
+    });
     // The first Resize places the controls before the window is first painted.
     Form5_Resize();
 }

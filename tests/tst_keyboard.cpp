@@ -232,7 +232,10 @@ void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt()
         } else if (step == QLatin1String("click")) {
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(100, target->height() / 2));
         } else if (step == QLatin1String("key")) {
-            QTest::keyClick(target, Qt::Key_Right);
+            // On the strip a key that moves nothing: a cursor key would also show the keyboard
+            // cursor inside, which has tests of its own.
+            const bool strip = control == QStringLiteral("Picture1");
+            QTest::keyClick(target, strip ? Qt::Key_A : Qt::Key_Right);
         } else if (step == QLatin1String("leave window")) {
             other.show();
             QApplication::setActiveWindow(&other);

@@ -71,6 +71,7 @@ private slots:
     void probeIsSaidAtOnceAndKept();
     void pickIsSaidWithTheColourRead_data();
     void pickIsSaidWithTheColourRead();
+    void cursorSaysWhatAPressThereWouldRead();
 
 private:
     forms::PictureBox *strip() { return m_window->ui().Picture1; }
@@ -247,6 +248,34 @@ void TestScreenReader::pickIsSaidWithTheColourRead()
     // A right press picks nothing and says nothing.
     QTest::mousePress(w.Picture1, Qt::RightButton, {}, QPoint(2 + column, 2 + row));
     QCOMPARE(announcer->count(), 2);
+}
+
+// Each move of the keyboard cursor says its wavelength and colour name: in the main window the
+// band a probe names, in the colour window the colour a pick would read.
+void TestScreenReader::cursorSaysWhatAPressThereWouldRead()
+{
+    forms::PictureBox *box = strip();
+    box->setFocus(Qt::TabFocusReason);
+    const int said = box->announcer()->count();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < 21; ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->announcer()->count(), said + 22);
+    QCOMPARE(box->announcer()->lastMessage(), QStringLiteral("588 нм, жёлтый"));
+    QTest::keyClick(box, Qt::Key_Down); // on the black band a probe still names the band
+    QCOMPARE(box->announcer()->lastMessage(), QStringLiteral("588 нм, жёлтый"));
+
+    Form12 w;
+    w.Form12_Load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Picture1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.Picture1, Qt::Key_End);
+    QCOMPARE(w.Picture1->announcer()->lastMessage(), QStringLiteral("759 нм, серый"));
+    QTest::keyClick(w.Picture1, Qt::Key_Home);
+    QCOMPARE(w.Picture1->announcer()->lastMessage(), QStringLiteral("380 нм, фиолетовый"));
+    QTest::keyClick(w.Picture1, Qt::Key_Down);
+    QCOMPARE(w.Picture1->announcer()->lastMessage(), QStringLiteral("380 нм, чёрный"));
 }
 
 QTEST_MAIN(TestScreenReader)
