@@ -1,20 +1,116 @@
 #include "seams.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <cstring>
 
 namespace forms {
 
+namespace {
+
+// Rounded up to whole milliseconds: a timer must not fire early.
+std::chrono::milliseconds timerSpan(std::chrono::microseconds span)
+{
+    return std::chrono::ceil<std::chrono::milliseconds>(span);
+}
+
+// One wait of QtFrameWaiter::waitWhileIdle, living on the stack for the wait's length.
+class IdleWait final : public QObject
+{
+public:
+    IdleWait(std::chrono::microseconds atLeast, const FrameWaiter::Idle &idle)
+        : m_atLeast(atLeast)
+        , m_idle(idle)
+    {
+    }
+
+    ~IdleWait() override
+    {
+        if (m_asleep)
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    void run()
+    {
+        QTimer::singleShot(timerSpan(m_atLeast), Qt::PreciseTimer, this, [this] { timeUp(); });
+        m_loop.exec();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        // The event has not been handled yet: ask once it has, in a posted event of this
+        // object's own, which the filter leaves alone (it would otherwise wake itself forever).
+        if (watched != this && !m_askPending) {
+            m_askPending = true;
+            QCoreApplication::postEvent(this, new QEvent(askType()));
+        }
+        return false;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != askType())
+            return QObject::event(event);
+        m_askPending = false;
+        if (m_asleep && !m_idle())
+            wake();
+        return true;
+    }
+
+private:
+    static QEvent::Type askType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    void timeUp()
+    {
+        if (!m_idle()) {
+            m_loop.quit();
+            return;
+        }
+        m_asleep = true;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    // The wait's time is over already: the frame that shows the change begins at once.
+    void wake()
+    {
+        m_asleep = false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_loop.quit();
+    }
+
+    const std::chrono::microseconds m_atLeast;
+    const FrameWaiter::Idle &m_idle;
+    QEventLoop m_loop;
+    bool m_asleep = false;
+    bool m_askPending = false;
+};
+
+} // namespace
+
 void QtFrameWaiter::wait(std::chrono::microseconds atLeast)
 {
-    // Rounded up to whole milliseconds: the timer must not fire early.
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(atLeast);
     QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timerSpan(atLeast), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void QtFrameWaiter::waitWhileIdle(std::chrono::microseconds atLeast, const Idle &idle)
+{
+    if (!idle) {
+        wait(atLeast);
+        return;
+    }
+    IdleWait(atLeast, idle).run();
 }
 
 float SystemClock::Timer() const

@@ -7,6 +7,7 @@
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "forms/scrollbar.h"
 #include "forms/seams.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr std::chrono::microseconds FrameWait {5000}; // per unit of delayFactor
 
-// What a frame's painting depends on besides what the strip shows (and the quiz, never skipped).
+// What a frame's painting depends on besides what the strip shows.
 struct FrameInputs
 {
     std::array<int, 12> values {}; // Check1..Check11
@@ -39,6 +40,12 @@ struct FrameInputs
 // nothing to do. (About 190 identical frames a second would otherwise cost a good part of a core
 // in copying, comparing and painting.) The erase is only deferred to the next frame's start, or
 // to the loop's end, so everything else happens as if every frame were painted anew.
+//
+// A quiz frame never erases: with no button pressed it paints no lines, releases nothing and
+// draws the ruler over the same ruler, which gives back the same pixels. It is left out too.
+//
+// While the next frame would be left out, nothing is left for the loop to do: its wait sleeps
+// until an event changes something (the waiter asks `repeatsPicture` after each one).
 struct FrameMemo
 {
     bool erasePending = false;
@@ -46,17 +53,31 @@ struct FrameMemo
     // `canvasKey` describe the strip as it left it. (The first frame of a display paints over
     // whatever the strip shows, a kept frame for instance: no later frame is like it.)
     bool paintedFresh = false;
+    // The last paint was a quiz frame of this loop, so the ruler is the last thing on the strip.
+    bool quizRuled = false;
     FrameInputs inputs;
     qint64 canvasKey = 0; // QImage::cacheKey changes whenever the canvas is written
 };
 
-FrameInputs currentInputs(const Spectroscope &sp)
+FrameInputs currentInputs(const Spectroscope &sp, std::int16_t slitWidth)
 {
     FrameInputs in;
     for (int i = 1; i <= 11; ++i)
         in.values[size_t(i)] = sp.ui.Check[size_t(i)]->Value();
-    in.slitWidth = sp.state.slitWidth;
+    in.slitWidth = slitWidth;
     return in;
+}
+
+// Whether a frame beginning now with these inputs would give back exactly the strip's picture.
+// `erasing`: it would begin with the erase that its predecessor deferred.
+bool repeatsPicture(
+    const Spectroscope &sp, const FrameMemo &memo, const FrameInputs &inputs, bool erasing)
+{
+    if (!sp.skipUnchangedFrames || sp.strip().canvas().cacheKey() != memo.canvasKey)
+        return false;
+    if (sp.state.quizMode)
+        return memo.quizRuled && sp.state.displayOn && inputs.values == FrameInputs().values;
+    return erasing && memo.paintedFresh && inputs == memo.inputs;
 }
 
 void runFrame(Spectroscope &sp, FrameMemo &memo)
@@ -64,25 +85,20 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
     SpectroscopeState &s = sp.state;
     forms::Surface &strip = sp.strip();
     updateSlitLabel(sp);
-    const FrameInputs inputs = currentInputs(sp);
-    bool unchanged = false;
-    bool erased = false;
-    if (memo.erasePending) {
-        memo.erasePending = false;
-        erased = true;
-        unchanged = sp.skipUnchangedFrames && !s.quizMode && memo.paintedFresh
-            && inputs == memo.inputs && strip.canvas().cacheKey() == memo.canvasKey;
-        if (!unchanged)
+    const FrameInputs inputs = currentInputs(sp, s.slitWidth);
+    const bool erasing = memo.erasePending;
+    memo.erasePending = false;
+    if (!repeatsPicture(sp, memo, inputs, erasing)) {
+        if (erasing)
             стирание(sp);
-    }
-    if (!unchanged) {
         for (const LineSet &set : lineCatalogue()) {
             if (sp.ui.Check[set.button]->Value() == 1) {
                 loadLineSet(s, set);
                 Показ1(strip, s);
             }
         }
-        if (s.quizMode) {
+        const bool quiz = s.quizMode;
+        if (quiz) {
             // Each release raises that button's Click before the next one is released.
             for (int i = 1; i <= 11; ++i)
                 sp.ui.Check[i]->setValue(0);
@@ -90,12 +106,26 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
         }
         Шкала(strip);
         // A quiz frame releases buttons while it paints: its inputs describe no later frame.
-        memo.paintedFresh = erased && !s.quizMode;
+        memo.paintedFresh = erasing && !quiz;
+        memo.quizRuled = quiz;
         memo.inputs = inputs;
         memo.canvasKey = strip.canvas().cacheKey();
     }
     s.frameStart = sp.clock->Timer();
-    sp.waiter->wait(s.delayFactor * FrameWait);
+    const auto wait = s.delayFactor * FrameWait;
+    if (sp.skipUnchangedFrames) {
+        // Asked after the wait's time and after every event from then on: the next frame, which
+        // the wait's end would let begin, would repeat the picture and the loop go on.
+        sp.waiter->waitWhileIdle(wait, [&sp, &memo] {
+            const SpectroscopeState &now = sp.state;
+            const auto slit = std::int16_t(sp.ui.HScroll1->Value()); // as updateSlitLabel takes it
+            return now.running
+                && repeatsPicture(
+                    sp, memo, currentInputs(sp, slit), now.displayOn && !now.quizMode);
+        });
+    } else {
+        sp.waiter->wait(wait);
+    }
     if (s.displayOn && !s.quizMode)
         memo.erasePending = true;
 }

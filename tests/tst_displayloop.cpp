@@ -1,11 +1,13 @@
 // The display loop and its run controls, driven frame by frame with the scripted waiter: what each
 // frame paints (read from the strip's pixels and compared with a frame painted on a strip of its
 // own), when presses, releases and slit changes show, what a stop leaves, the quiz's releases and
-// accumulation, and how nested loops end. Then the real waiter, briefly, in real time.
+// accumulation, how nested loops end, and how a loop whose picture stands still sleeps and wakes.
+// Then the real waiter, briefly, in real time.
 
 #include "support/testwindow.h"
 
 #include "assets/pictures.h"
+#include "colourmix/form12.h"
 #include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -24,6 +26,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTime>
 #include <QTimer>
@@ -33,7 +36,12 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -120,6 +128,27 @@ Buttons pressedButtons(TestWindow &w)
     return pressed;
 }
 
+// Times this thread has given up the processor to wait (each sleep that ended is one).
+long voluntarySwitches()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// What happens while a display sleeps, in the test of waking.
+enum class Wake {
+    Press,
+    Release,
+    Slit,
+    Probe,
+    NothingChanged,
+    WindowSwitch,
+    Stop,
+    Quiz,
+    CloseBox,
+};
+
 double threadCpuSeconds()
 {
     timespec t {};
@@ -148,8 +177,13 @@ private slots:
     void nestedLoopsEndTogetherInnermostFirst_data();
     void nestedLoopsEndTogetherInnermostFirst();
     void screenOnlyEverShowsCompleteFrames();
+    void sleepingDisplayWakesForEveryChange_data();
+    void sleepingDisplayWakesForEveryChange();
+    void sleepingQuizPaintsEachChoiceOnce();
 
     void qtWaiterWaitsDispatchesAndSleeps();
+    void qtWaiterSleepsUntilAnEventEndsIdleness_data();
+    void qtWaiterSleepsUntilAnEventEndsIdleness();
     void systemClockGivesLocalSecondsSinceMidnight();
     void runningDisplayShowsCompleteFramesInRealTime();
 };
@@ -497,6 +531,159 @@ void TestDisplayLoop::screenOnlyEverShowsCompleteFrames()
     QVERIFY(box->shownImage() == all);
 }
 
+void TestDisplayLoop::sleepingDisplayWakesForEveryChange_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::newRow("an element button pressed") << int(Wake::Press);
+    QTest::newRow("an element button released") << int(Wake::Release);
+    QTest::newRow("the slit") << int(Wake::Slit);
+    QTest::newRow("a probe on the strip") << int(Wake::Probe);
+    QTest::newRow("a click that changes nothing, then a button") << int(Wake::NothingChanged);
+    QTest::newRow("the colour window and back, then a button") << int(Wake::WindowSwitch);
+    QTest::newRow("Стоп") << int(Wake::Stop);
+    QTest::newRow("a quiz, which sleeps in turn, then Стоп") << int(Wake::Quiz);
+    QTest::newRow("the close box") << int(Wake::CloseBox);
+}
+
+void TestDisplayLoop::sleepingDisplayWakesForEveryChange()
+{
+    // A display of hydrogen sleeps from its second frame on, which repeats the first from an
+    // erased strip: from then on, until something changes, every frame would repeat it. Each
+    // event planned after that is one the sleeping wait wakes for; the first that changes what a
+    // frame shows ends the wait, and the frame right after it shows the change.
+    QFETCH(int, event);
+    TestWindow w;
+    MainControls &ui = w.ui();
+    forms::PictureBox *box = ui.Picture1;
+    w.waiter.setSleeping(true);
+    press(w, {1});
+    const QImage hydrogen = frameOf(w, {1});
+    w.waiter.plan([] {}); // frame 1, over the strip as it was: no sleep yet
+    bool sleptInFrame2 = false;
+    w.waiter.plan([&] { sleptInFrame2 = w.strip().canvas() == hydrogen; });
+
+    QImage expected = hydrogen; // what the strip holds at the end
+    int wakes = 1;
+    int waits = 3; // the frame after the change records it and stops
+    QString caption;
+    QString expectedCaption;
+    bool shownWhileAway = true;
+    const QPoint onTheLine(box->width() / 2, 150);
+    switch (Wake(event)) {
+    case Wake::Press:
+        w.waiter.plan([&] { ui.Check[2]->click(); });
+        expected = frameOf(w, {1, 2});
+        break;
+    case Wake::Release:
+        w.waiter.plan([&] { ui.Check[1]->click(); });
+        expected = frameOf(w, {});
+        break;
+    case Wake::Slit:
+        w.waiter.plan([&] { ui.HScroll1->setValue(10); });
+        expected = frameOf(w, {1}, 10);
+        expectedCaption = QStringLiteral("Ширина щели каллиматора  1 мм");
+        break;
+    case Wake::Probe:
+        // Its report stays; its mark on the strip goes with the next frame's erase.
+        w.waiter.plan([&] { QTest::mousePress(box, Qt::LeftButton, {}, onTheLine); });
+        expectedCaption = QStringLiteral(" нм ");
+        break;
+    case Wake::NothingChanged:
+        w.waiter.plan([&] { QTest::mouseClick(ui.Label4, Qt::LeftButton); });
+        w.waiter.plan([&] { ui.Check[2]->click(); });
+        expected = frameOf(w, {1, 2});
+        wakes = 2;
+        break;
+    case Wake::WindowSwitch:
+        w.waiter.plan([&] { QTest::mouseClick(ui.Label5, Qt::LeftButton); });
+        w.waiter.plan([&] {
+            QTest::mouseClick(w.form->form12(), Qt::LeftButton, {}, QPoint(3, 3));
+            QCoreApplication::processEvents();
+            shownWhileAway = box->shownImage() == hydrogen && !w.form->isHidden();
+        });
+        w.waiter.plan([&] { ui.Check[2]->click(); });
+        expected = frameOf(w, {1, 2});
+        wakes = 3;
+        break;
+    case Wake::Stop:
+        w.waiter.plan([&] { ui.Command3->click(); });
+        waits = 2;
+        break;
+    case Wake::Quiz:
+        w.random.plan(0.0f); // mixture 1: H, He, Kr, Xe
+        w.waiter.plan([&] { ui.Command1->click(); });
+        w.waiter.plan([] {});                         // the quiz's first frame
+        w.waiter.plan([&] { ui.Command3->click(); }); // in the quiz's sleep
+        expected = frameOf(w, {1, 2, 9, 11}, 3, true);
+        expectedCaption = QStringLiteral("Спектры газов H He Kr Xe");
+        wakes = 2;
+        waits = 3;
+        break;
+    case Wake::CloseBox:
+        w.waiter.plan([&] { w.form->close(); });
+        waits = 2;
+        break;
+    }
+    QImage next;
+    w.waiter.plan([&] {
+        next = w.strip().canvas().copy();
+        caption = ui.Label1->Caption() + ui.Label2->Caption() + ui.Label3->Caption();
+        ui.Command3->click();
+    });
+    ui.Command3->click();
+
+    QVERIFY(sleptInFrame2);
+    QCOMPARE(w.waiter.sleeps(), Wake(event) == Wake::Quiz ? 2 : 1);
+    QCOMPARE(w.waiter.wakes(), wakes);
+    QCOMPARE(w.waiter.waits(), waits);
+    QVERIFY(!w.waiter.sleptOut());
+    QVERIFY(!w.waiter.overran());
+    QVERIFY(!w.state().running);
+    QVERIFY(shownWhileAway);
+    if (waits == 3 && Wake(event) != Wake::Quiz) {
+        QVERIFY2(next == expected, "the frame after the change shows it");
+        QVERIFY2(caption.contains(expectedCaption), qPrintable(caption));
+    } else {
+        QVERIFY(next.isNull()); // the loop ended: no frame after
+        QVERIFY(ui.Label3->Caption().contains(expectedCaption));
+    }
+    QVERIFY(w.strip().canvas() == expected);
+}
+
+void TestDisplayLoop::sleepingQuizPaintsEachChoiceOnce()
+{
+    // A quiz frame that has nothing to paint would only draw the ruler over itself: the quiz
+    // sleeps after its first frame, a choice wakes it, the next frame paints the choice's lines
+    // over the mixture and releases the button, and the quiz sleeps again.
+    TestWindow w;
+    MainControls &ui = w.ui();
+    w.waiter.setSleeping(true);
+    w.random.plan(0.0f); // mixture 1: H, He, Kr, Xe
+    ReferenceStrip reference(w.strip());
+    const QImage mixture = reference.paint({1, 2, 9, 11}, 3, true).image();
+    const QImage withSodium = reference.paint({3}, 3, true).image();
+    bool mixtureFirst = false;
+    bool sodiumNext = false;
+    int sodiumAfterFrame2 = -1;
+    w.waiter.plan([&] { mixtureFirst = w.strip().canvas() == mixture; });
+    w.waiter.plan([&] { ui.Check[3]->click(); }); // in the first sleep: Na
+    w.waiter.plan([&] {
+        sodiumNext = w.strip().canvas() == withSodium;
+        sodiumAfterFrame2 = ui.Check[3]->Value();
+    });
+    w.waiter.plan([&] { ui.Command3->click(); }); // in the second sleep
+    ui.Command1->click();
+
+    QVERIFY(mixtureFirst);
+    QVERIFY2(sodiumNext, "the choice is painted in the frame after it");
+    QCOMPARE(sodiumAfterFrame2, 0);
+    QCOMPARE(w.waiter.waits(), 2);
+    QCOMPARE(w.waiter.sleeps(), 2);
+    QCOMPARE(w.waiter.wakes(), 2);
+    QVERIFY(!w.waiter.sleptOut());
+    QVERIFY(w.strip().canvas() == withSodium);
+}
+
 void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
 {
     forms::QtFrameWaiter waiter;
@@ -541,6 +728,82 @@ void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
     qInfo("%d waits in %.0f ms used %.1f ms of CPU time", waits, wall * 1000, cpu * 1000);
     QVERIFY(waits <= 41);
     QVERIFY2(cpu < 0.5 * wall, qPrintable(QStringLiteral("%1 s of %2 s").arg(cpu).arg(wall)));
+}
+
+void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("a posted event") << QStringLiteral("posted");
+    QTest::newRow("a timer") << QStringLiteral("timer");
+    QTest::newRow("a socket, as a signal reaches the program") << QStringLiteral("socket");
+}
+
+void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
+{
+    // The real waiter past its 5 ms: asleep while idle, through an event that changes nothing,
+    // until one that ends the idleness. The thread wakes for the events only, not every 5 ms.
+    QFETCH(QString, source);
+    forms::QtFrameWaiter waiter;
+    QObject context;
+    bool changed = false;
+    int asked = 0;
+    const forms::FrameWaiter::Idle idle = [&] {
+        ++asked;
+        return !changed;
+    };
+    QTimer::singleShot(20, &context, [] {}); // an event that changes nothing
+
+    int sockets[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::thread writer;
+    constexpr int ChangeAfterMs = 150;
+    if (source == QLatin1String("posted")) {
+        // Posted from another thread, as the accessibility bus's thread posts its calls.
+        writer = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ChangeAfterMs));
+            QMetaObject::invokeMethod(
+                &context, [&] { changed = true; }, Qt::QueuedConnection);
+        });
+    } else if (source == QLatin1String("timer")) {
+        QTimer::singleShot(ChangeAfterMs, &context, [&] { changed = true; });
+    } else {
+        QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) == 0);
+        notifier = std::make_unique<QSocketNotifier>(sockets[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [&] {
+            char byte = 0;
+            changed = ::read(sockets[0], &byte, 1) == 1;
+        });
+        writer = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ChangeAfterMs));
+            const char byte = 1;
+            [[maybe_unused]] const ssize_t written = ::write(sockets[1], &byte, 1);
+        });
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const long switchesBefore = voluntarySwitches();
+    waiter.waitWhileIdle(5ms, idle);
+    const long switches = voluntarySwitches() - switchesBefore;
+    const qint64 waited = clock.elapsed();
+    if (writer.joinable())
+        writer.join();
+    notifier.reset();
+    for (int fd : sockets) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    qInfo("woken after %lld ms, idleness asked %d times, %ld sleeps", waited, asked, switches);
+    QVERIFY2(changed, "the wait ended before the change");
+    QVERIFY(waited >= ChangeAfterMs - 5);
+    QVERIFY(waited < 10000);
+    // Waking every 5 ms would ask 30 times and sleep 30 times in 150 ms.
+    QVERIFY2(asked <= 10, qPrintable(QString::number(asked)));
+    QVERIFY2(switches <= 12, qPrintable(QString::number(switches)));
+
+    // Not idle once its time is up: the wait is an ordinary one.
+    clock.restart();
+    waiter.waitWhileIdle(5ms, [] { return false; });
+    QVERIFY(clock.nsecsElapsed() >= 5'000'000);
 }
 
 void TestDisplayLoop::systemClockGivesLocalSecondsSinceMidnight()

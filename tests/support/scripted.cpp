@@ -10,13 +10,45 @@ void ScriptedWaiter::wait(std::chrono::microseconds atLeast)
             m_stop();
         return;
     }
+    runNext();
+}
+
+void ScriptedWaiter::waitWhileIdle(std::chrono::microseconds atLeast, const Idle &idle)
+{
+    ScriptedWaiter::wait(atLeast);
+    if (!m_sleeping || !idle || m_overran || !idle())
+        return;
+    ++m_sleeps;
+    do {
+        // Wakes count against the limit as waits do: a loop that idles for ever is cut off.
+        if (m_waits + ++m_wakes > m_limit) {
+            m_overran = true;
+            if (m_stop)
+                m_stop();
+            return;
+        }
+        if (!runNext()) {
+            m_sleptOut = true;
+            if (m_stop)
+                m_stop();
+            return;
+        }
+    } while (idle());
+}
+
+bool ScriptedWaiter::runNext()
+{
     if (!m_plan.empty()) {
         auto action = std::move(m_plan.front());
         m_plan.pop_front();
         action();
-    } else if (m_idle) {
-        m_idle();
+        return true;
     }
+    if (m_idle) {
+        m_idle();
+        return true;
+    }
+    return false;
 }
 
 float ScriptedRandom::Rnd()

@@ -11,10 +11,21 @@
 // learner does between two frames), nested inside the display loop exactly as a real event would.
 // Once the plan is used up, waits run the idle action, if any. A runaway loop is cut off after
 // `limit` waits by the stopper, and `overran()` tells the test.
+//
+// Sleeping, as the real waiter does, is off unless a test turns it on. Then a wait whose loop is
+// idle after its action sleeps on: it runs the next actions one by one, each an event that wakes
+// it, until one ends the idleness. A sleep with nothing left to run ends the loop by the stopper
+// (the real program would sleep until the learner did something), and `sleptOut()` tells.
 class ScriptedWaiter final : public forms::FrameWaiter
 {
 public:
     void wait(std::chrono::microseconds atLeast) override;
+    void waitWhileIdle(std::chrono::microseconds atLeast, const Idle &idle) override;
+
+    void setSleeping(bool on) { m_sleeping = on; }
+    int sleeps() const { return m_sleeps; } // waits that went on asleep
+    int wakes() const { return m_wakes; }   // actions run while asleep
+    bool sleptOut() const { return m_sleptOut; }
 
     void plan(std::function<void()> action) { m_plan.push_back(std::move(action)); }
     void whenIdle(std::function<void()> action) { m_idle = std::move(action); }
@@ -26,12 +37,18 @@ public:
     const std::vector<std::chrono::microseconds> &durations() const { return m_durations; }
 
 private:
+    bool runNext(); // the next planned action, or the idle action; false when there is none
+
     std::deque<std::function<void()>> m_plan;
     std::function<void()> m_idle;
     std::function<void()> m_stop;
     int m_waits = 0;
     int m_limit = 5000;
     bool m_overran = false;
+    bool m_sleeping = false;
+    int m_sleeps = 0;
+    int m_wakes = 0;
+    bool m_sleptOut = false;
     std::vector<std::chrono::microseconds> m_durations;
 };
 
