@@ -17,10 +17,11 @@ namespace forms {
 // Shows a Surface inside a sunken 2-pixel border and reports presses in the surface's user frame.
 // Without a picture it is a plain box in its BackColor (the colour-mixing swatch).
 //
-// The canvas changes far more often than the screen needs to: a running display redraws the same
-// frame about two hundred times a second. So a change only schedules a check; the check runs when
-// events are next dispatched (a frame is then complete), and repaints only if the canvas differs
-// from what the screen last showed.
+// The canvas changes more often than the screen needs to: a frame that is painted anew can give
+// back the picture on show (a button pressed and released within one frame's wait, a probe's
+// ruler over the ruler). So a change only schedules a check; the check runs when events are next
+// dispatched (a frame is then complete), and repaints only if the canvas differs from what the
+// screen last showed.
 class PictureBox : public QWidget
 {
 public:

@@ -525,7 +525,9 @@ private slots:
     // The display loop leaves out frames that would repaint what their erase removed. The same
     // storm, once with every frame painted and once with frames left out, must show the same
     // strips and captions after every step: a frame left out that would have changed something
-    // (an input the memo forgot) fails here, named by its step and event.
+    // (an input the memo forgot) fails here, named by its step and event. Frames are left out as
+    // the program leaves them: while the next would repeat the picture, the loop sleeps, and the
+    // steps of the waits that the painted run spends in those frames all come in one sleep.
     void skippedFramesShowWhatPaintedFramesShow()
     {
         const unsigned seed = stormSeed();
@@ -549,6 +551,7 @@ private slots:
             paintedFrames = w.waiter.waits();
         }
         TestWindow w;
+        w.waiter.setSleeping(true);
         Storm storm(w, seed, steps);
         CanvasHash strip, colourStrip;
         size_t index = 0;
@@ -575,7 +578,13 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, ").arg(seed) + failure));
         QVERIFY2(!storm.failed(), qPrintable(storm.failure()));
         QCOMPARE(index, painted.size());
-        QCOMPARE(w.waiter.waits(), paintedFrames);
+        qInfo("seed %u: %d frames painted anew; frames left out, %d waits, %d of them slept, "
+              "%d wakes",
+            seed, paintedFrames, w.waiter.waits(), w.waiter.sleeps(), w.waiter.wakes());
+        // Each wait of the painted run ran its steps in a wait, or in a wake of a sleep, here.
+        QCOMPARE(w.waiter.waits() + w.waiter.wakes(), paintedFrames);
+        QVERIFY(w.waiter.sleeps() > 0);
+        QVERIFY(!w.waiter.sleptOut());
     }
 
     void realTimeStormEndsCleanly()
