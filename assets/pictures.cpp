@@ -2,15 +2,6 @@
 
 #include <QString>
 
-namespace {
-
-QImage load(const char *name)
-{
-    return QImage(QStringLiteral(":/assets/") + QLatin1String(name));
-}
-
-} // namespace
-
 static void initAssetsResource()
 {
     // Outside any namespace: the macro declares a global function.
@@ -24,29 +15,41 @@ void init()
     initAssetsResource();
 }
 
+QImage embedded(const char *name)
+{
+    const QString path = QStringLiteral(":/assets/") + QLatin1String(name);
+    QImage image(path);
+    // A null picture would pass unnoticed: a strip of 0 x 0 pixels, a window without its images.
+    if (image.isNull())
+        qFatal("The embedded picture %s is missing or unreadable (assets/assets.qrc; "
+               "pictures::init() called?)",
+            qPrintable(path));
+    return image;
+}
+
 QImage strip()
 {
-    return load("strip.png");
+    return embedded("strip.png");
 }
 QImage icon32()
 {
-    return load("icon32.png");
+    return embedded("icon32.png");
 }
 QImage icon16()
 {
-    return load("icon16.png");
+    return embedded("icon16.png");
 }
 QImage portrait1()
 {
-    return load("portrait1.jpg");
+    return embedded("portrait1.jpg");
 }
 QImage portrait2()
 {
-    return load("portrait2.jpg");
+    return embedded("portrait2.jpg");
 }
 QImage badge()
 {
-    return load("badge.jpg");
+    return embedded("badge.jpg");
 }
 
 } // namespace pictures

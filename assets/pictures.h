@@ -7,6 +7,10 @@ namespace pictures {
 
 void init(); // registers the embedded resources; call once before the first picture
 
+// The picture of that file name in assets/. One that is not embedded, or cannot be read, ends the
+// program at once with a message that names it.
+QImage embedded(const char *name);
+
 QImage strip(); // 755 x 183: the continuous spectrum above a black band
 QImage icon32();
 QImage icon16();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace forms {
 
@@ -144,6 +145,19 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setClipRect(inside);
     painter.drawImage(QPoint(Border, Border), m_shown);
     m_cursor->paint(painter, QPoint(Border, Border)); // over the view, never into the canvas
+}
+
+Surface &PictureBox::surface()
+{
+    return const_cast<Surface &>(std::as_const(*this).surface());
+}
+
+const Surface &PictureBox::surface() const
+{
+    if (!m_surface)
+        qFatal("PictureBox \"%s\" has no surface: it is a box without a picture",
+            qPrintable(objectName()));
+    return *m_surface;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -33,8 +33,10 @@ public:
     PictureBox(QWidget *parent, const QImage &picture, QSize drawingArea, Colour background);
     explicit PictureBox(QWidget *parent); // no picture, no surface
 
-    Surface &surface() { return *m_surface; }
-    const Surface &surface() const { return *m_surface; }
+    // The drawing surface; asked of a box without one (the swatch), it ends the program at once
+    // with a message that names the box.
+    Surface &surface();
+    const Surface &surface() const;
     bool hasSurface() const { return bool(m_surface); }
 
     Colour BackColor() const { return m_backColor; }

@@ -17,10 +17,11 @@ Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
     : m_picture(drawingArea, QImage::Format_RGB32)
 {
     m_picture.fill(toQRgb(background));
-    QPainter painter(&m_picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
-    painter.end();
+    if (!m_picture.isNull()) { // a drawing area of no pixels has nothing to paint on
+        QPainter painter(&m_picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
+    }
     m_canvas = m_picture.copy();
     m_columns = m_canvas.width();
     m_rows = m_canvas.height();
@@ -54,17 +55,36 @@ void Surface::setFont(const QFont &font)
     m_textRuns.clear();
 }
 
+namespace {
+
+// Pixels this far out lie outside any canvas, and the int arithmetic that follows (a dot's
+// DrawWidth, a line's ends, QPainter's coordinates) stays exact.
+constexpr int PixelLimit = 1 << 24;
+
+// floor(v) as an int. Converting NaN, an infinity or a value beyond int's range is undefined
+// behaviour, so v is clamped first: such values land PixelLimit out, NaN before the first pixel.
+int pixelIndex(double v)
+{
+    if (!(v > -PixelLimit)) // NaN too
+        return -PixelLimit;
+    if (v >= PixelLimit)
+        return PixelLimit;
+    return int(std::floor(v));
+}
+
+} // namespace
+
 QPoint Surface::toPixel(float x, float y) const
 {
+    // A frame of no width (Scale with x1 = x2) gives an infinity or NaN here: clamped too.
     const double column = (double(x) - m_left) * m_columns / m_width;
     const double row = (double(y) - m_top) * m_rows / m_height;
-    return QPoint(int(std::floor(column)), int(std::floor(row)));
+    return QPoint(pixelIndex(column), pixelIndex(row));
 }
 
 QPointF Surface::toUser(QPointF pixel) const
 {
-    return QPointF(m_left + pixel.x() * m_width / m_canvas.width(),
-        m_top + pixel.y() * m_height / m_canvas.height());
+    return QPointF(m_left + pixel.x() * m_width / m_columns, m_top + pixel.y() * m_height / m_rows);
 }
 
 float Surface::lastXOfColumn(int column) const

@@ -47,8 +47,13 @@ public:
     void Cls();                                   // the picture again; width, frame, colours stay
 
     QPointF currentPoint() const { return m_current; }
-    QPoint toPixel(float x, float y) const; // the one rounding rule
-    QPointF toUser(QPointF pixel) const;    // its inverse, for mouse positions
+    // The one rounding rule. Defined for every input: NaN, infinities and positions far outside
+    // (beyond 2^24 pixels) give a pixel that far outside, NaN one before the first.
+    QPoint toPixel(float x, float y) const;
+    // Its inverse, for mouse positions: pixel corner (c, r) maps to where column c and row r
+    // begin, the centre (c + .5, r + .5) to a position that toPixel puts in that pixel. (Rounded
+    // to single precision, a corner may fall on either side; lastXOfColumn finds the exact edge.)
+    QPointF toUser(QPointF pixel) const;
     // The largest x, in single precision, that toPixel puts in the column: just inside its right
     // edge. Rounded down it gives the whole number that the column holds, if it holds one.
     float lastXOfColumn(int column) const;

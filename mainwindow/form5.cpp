@@ -89,12 +89,19 @@ Form5::Form5(Form5Seams seams)
 
 Form5::~Form5() = default;
 
+void Form5::noSuchControl(const char *name, bool ofAnotherKind)
+{
+    if (ofAnotherKind)
+        qFatal("Form5: the control \"%s\" is not of the kind the code takes it for", name);
+    qFatal("Form5 has no control named \"%s\" (mainwindow/form5layout.cpp)", name);
+}
+
 void Form5::createControls()
 {
     for (const ControlRow &row : controls()) {
         const QString name = QLatin1String(row.name);
         const QString caption = QString::fromUtf8(row.caption);
-        QWidget *parent = row.parent ? m_controls.value(QLatin1String(row.parent)) : this;
+        QWidget *parent = row.parent ? &controlOf(row.parent) : this;
         QWidget *widget = nullptr;
         switch (row.kind) {
         case Kind::Frame: {
@@ -159,31 +166,30 @@ void Form5::createControls()
     // Siblings made later lie above earlier ones: raise from the bottom of the table up.
     const auto &rows = controls();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        m_controls.value(QLatin1String(it->name))->raise();
+        controlOf(it->name).raise();
     // Only Tab brings the focus to the title label and the badge: a click on them does what it
     // always did and leaves the focus where it was.
-    control("Label5")->setFocusPolicy(Qt::TabFocus);
+    controlOf("Label5").setFocusPolicy(Qt::TabFocus);
     // Its caption stays its name; the description says what it does.
-    control("Label5")->setAccessibleDescription(
+    controlOf("Label5").setAccessibleDescription(
         QStringLiteral("Пробел или Ввод открывает окно смешения цветов."));
-    control("Image1")->setFocusPolicy(Qt::TabFocus);
+    controlOf("Image1").setFocusPolicy(Qt::TabFocus);
     const auto &order = focusOrder();
     for (size_t i = 1; i < order.size(); ++i)
-        setTabOrder(control(order[i - 1]), control(order[i]));
+        setTabOrder(&controlOf(order[i - 1]), &controlOf(order[i]));
     // Without a focus of its own the window would give it to Xe when first activated, and a
     // Space pressed at once would turn Xe on: it starts on the first control of the order.
-    control(order.front())->setFocus(Qt::OtherFocusReason);
+    controlOf(order.front()).setFocus(Qt::OtherFocusReason);
 
     MainControls &ui = m_sp.ui;
     ui.Form5 = this;
     for (int i = 1; i <= 11; ++i) {
-        ui.Check[i] = static_cast<forms::ToggleButton *>(
-            control(QStringLiteral("Check%1").arg(i).toLatin1().constData()));
+        ui.Check[i] = &controlOf<forms::ToggleButton>(
+            QStringLiteral("Check%1").arg(i).toLatin1().constData());
     }
-    auto command
-        = [this](const char *name) { return static_cast<forms::CommandButton *>(control(name)); };
-    auto label = [this](const char *name) { return static_cast<forms::Label *>(control(name)); };
-    auto image = [this](const char *name) { return static_cast<forms::ImageBox *>(control(name)); };
+    auto command = [this](const char *name) { return &controlOf<forms::CommandButton>(name); };
+    auto label = [this](const char *name) { return &controlOf<forms::Label>(name); };
+    auto image = [this](const char *name) { return &controlOf<forms::ImageBox>(name); };
     ui.Command1 = command("Command1");
     ui.Command2 = command("Command2");
     ui.Command3 = command("Command3");
@@ -194,9 +200,9 @@ void Form5::createControls()
     ui.Label4 = label("Label4");
     ui.Label5 = label("Label5");
     ui.Label6 = label("Label6");
-    ui.HScroll1 = static_cast<forms::ScrollBar *>(control("HScroll1"));
-    ui.Picture1 = static_cast<forms::PictureBox *>(control("Picture1"));
-    ui.Frame1 = static_cast<forms::Frame *>(control("Frame1"));
+    ui.HScroll1 = &controlOf<forms::ScrollBar>("HScroll1");
+    ui.Picture1 = &controlOf<forms::PictureBox>("Picture1");
+    ui.Frame1 = &controlOf<forms::Frame>("Frame1");
     ui.Image1 = image("Image1");
     ui.Image2 = image("Image2");
     ui.Image3 = image("Image3");
@@ -252,5 +258,5 @@ void Form5::wireHandlers()
 void Form5::Form5_Resize()
 {
     for (const ResizeRow &row : resizeTable())
-        forms::moveTwips(control(row.name), row.left, ScaleHeight() - row.fromBottom);
+        forms::moveTwips(&controlOf(row.name), row.left, ScaleHeight() - row.fromBottom);
 }

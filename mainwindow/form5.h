@@ -32,6 +32,17 @@ public:
 
     Spectroscope &spectroscope() { return m_sp; }
     QWidget *control(const char *name) const { return m_controls.value(QLatin1String(name)); }
+    // The control of that name as the kind the code takes it for. A name the layout table lacks,
+    // or a control of another kind, ends the program at once with a message that names it, rather
+    // than leaving a null pointer for a handler to dereference later.
+    template<class T = QWidget> T &controlOf(const char *name) const
+    {
+        QWidget *widget = control(name);
+        T *typed = dynamic_cast<T *>(widget);
+        if (!typed)
+            noSuchControl(name, widget != nullptr);
+        return *typed;
+    }
 
     void Form5_Resize();
 
@@ -46,6 +57,7 @@ public:
     void setOnClosed(std::function<void()> handler) { m_onClosed = std::move(handler); }
 
 private:
+    [[noreturn]] static void noSuchControl(const char *name, bool ofAnotherKind);
     void createControls();
     void wireHandlers();
 

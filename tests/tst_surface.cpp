@@ -107,6 +107,9 @@ private slots:
     void userFrameMapsToPixels_data();
     void userFrameMapsToPixels();
     void everyColumnAndRowMapsBack();
+    void valuesBeyondAnyCanvasLieOutside_data();
+    void valuesBeyondAnyCanvasLieOutside();
+    void framesAndCanvasesOfNoSizeMapOutside();
     void lastXOfEveryColumn_data();
     void lastXOfEveryColumn();
     void frameIsTwipsUntilScaled();
@@ -193,6 +196,70 @@ void TestSurface::everyColumnAndRowMapsBack()
     // Pixel corners map onto the frame's edges.
     QCOMPARE(strip->toUser(QPointF(0, 0)), QPointF(378, -200));
     QCOMPARE(strip->toUser(QPointF(Columns, Rows)), QPointF(770, 200));
+}
+
+// NaN, infinities and values beyond int's range would be undefined behaviour in the conversion
+// to int (the sanitizer round reports it): they map 2^24 pixels out, NaN before the first pixel,
+// and drawing there changes nothing. Large values that int holds still map exactly.
+void TestSurface::valuesBeyondAnyCanvasLieOutside_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QPoint>("pixel");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float largest = std::numeric_limits<float>::max();
+    constexpr int Far = 1 << 24;
+    QTest::newRow("x NaN") << nan << 0.f << QPoint(-Far, 91);
+    QTest::newRow("y NaN") << 500.f << nan << QPoint(234, -Far);
+    QTest::newRow("x infinity") << inf << 0.f << QPoint(Far, 91);
+    QTest::newRow("y minus infinity") << 500.f << -inf << QPoint(234, -Far);
+    QTest::newRow("largest float") << largest << largest << QPoint(Far, Far);
+    QTest::newRow("y -1e30") << 500.f << -1e30f << QPoint(234, -Far);
+    // floor((1000000 - 378) * 755 / 392) = 1925292: still exact.
+    QTest::newRow("x 1000000 nm") << 1e6f << 0.f << QPoint(1925292, 91);
+}
+
+void TestSurface::valuesBeyondAnyCanvasLieOutside()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QPoint, pixel);
+    const auto strip = makeStrip();
+    QCOMPARE(strip->toPixel(x, y), pixel);
+    QCOMPARE(strip->Point(x, y), forms::NoColour);
+    const QImage before = strip->canvas().copy();
+    strip->setDrawWidth(10);
+    strip->PSet(x, y, Magenta);
+    strip->Line(0, 100, Magenta);
+    strip->Line(100, 0, Magenta);
+    QVERIFY(strip->canvas() == before);
+}
+
+// A frame of no width or height divides by zero, and a canvas of 0 x 0 pixels (a picture that
+// failed to load) has no pixel at all: every position lies outside.
+void TestSurface::framesAndCanvasesOfNoSizeMapOutside()
+{
+    constexpr int Far = 1 << 24;
+    const auto strip = makeStrip();
+    strip->Scale(500, -200, 500, 200);
+    QCOMPARE(strip->toPixel(600, 0), QPoint(Far, 91));
+    QCOMPARE(strip->toPixel(500, 0), QPoint(-Far, 91)); // 0 / 0
+    QCOMPARE(strip->Point(500, 0), forms::NoColour);
+    const QImage before = strip->canvas().copy();
+    strip->PSet(500, 0, Magenta);
+    strip->Line(0, 100, Magenta);
+    QVERIFY(strip->canvas() == before);
+
+    Surface empty(QImage(), QSize(0, 0), forms::Black);
+    empty.Scale(378, -200, 770, 200);
+    QCOMPARE(empty.size(), QSize(0, 0));
+    QCOMPARE(empty.toPixel(500, 0), QPoint(0, 0)); // pixel 0 of none
+    QCOMPARE(empty.Point(500, 0), forms::NoColour);
+    empty.PSet(500, 0, Magenta);
+    empty.Line(10, 10, Magenta);
+    QCOMPARE(empty.size(), QSize(0, 0));
 }
 
 void TestSurface::lastXOfEveryColumn_data()
