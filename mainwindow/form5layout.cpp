@@ -1,6 +1,18 @@
 #include "form5layout.h"
 
+#include "core/linecatalogue.h"
+
 namespace form5layout {
+
+namespace {
+
+// An element button's caption is its line set's: the symbols have one source.
+const char *caption(int button)
+{
+    return lineSetOf(button).caption;
+}
+
+} // namespace
 
 const std::vector<ControlRow> &controls()
 {
@@ -11,7 +23,7 @@ const std::vector<ControlRow> &controls()
             nullptr},
         {"Image3", K::Image, "", 2040, 360, 2595, 2235, None, System, false, Align::Left, "Frame1"},
         {"Image2", K::Image, "", 120, 360, 1725, 2100, None, System, false, Align::Left, "Frame1"},
-        {"Check11", K::CheckBox, "Xe", 10200, 240, 855, 495, 12, System, false, Align::Left,
+        {"Check11", K::CheckBox, caption(11), 10200, 240, 855, 495, 12, System, false, Align::Left,
             nullptr},
         {"Command4", K::CommandButton, "Проверка", 13200, 1080, 1575, 615, 12, System, false,
             Align::Left, nullptr},
@@ -19,21 +31,30 @@ const std::vector<ControlRow> &controls()
             Align::Left, nullptr},
         {"Command3", K::CommandButton, "Пуск", 6360, 1080, 1935, 615, 13.5,
             forms::rgb(0xFF, 0xC0, 0xC0), true, Align::Left, nullptr},
-        {"Check10", K::CheckBox, "Смесь газов", 11760, 240, 2175, 495, 12, System, false,
-            Align::Left, nullptr},
-        {"Check9", K::CheckBox, "Kr", 9120, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check8", K::CheckBox, "Mg", 8040, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check7", K::CheckBox, "Ca", 6960, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check6", K::CheckBox, "Ar", 5880, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check5", K::CheckBox, "Hg", 4800, 240, 855, 495, 12, System, false, Align::Left, nullptr},
+        {"Check10", K::CheckBox, caption(10), 11760, 240, 2175, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check9", K::CheckBox, caption(9), 9120, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check8", K::CheckBox, caption(8), 8040, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check7", K::CheckBox, caption(7), 6960, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check6", K::CheckBox, caption(6), 5880, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check5", K::CheckBox, caption(5), 4800, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
         {"HScroll1", K::ScrollBar, "", 3240, 1080, 2775, 615, None, System, false, Align::Left,
             nullptr},
         {"Command2", K::CommandButton, "Очистить", 8640, 1080, 2055, 615, 13.5,
             forms::rgb(0xFF, 0xFF, 0xC0), true, Align::Left, nullptr},
-        {"Check4", K::CheckBox, "Ne", 3720, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check3", K::CheckBox, "Na", 2640, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check2", K::CheckBox, "He", 1560, 240, 855, 495, 12, System, false, Align::Left, nullptr},
-        {"Check1", K::CheckBox, "H", 600, 240, 735, 495, 12, System, false, Align::Left, nullptr},
+        {"Check4", K::CheckBox, caption(4), 3720, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check3", K::CheckBox, caption(3), 2640, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check2", K::CheckBox, caption(2), 1560, 240, 855, 495, 12, System, false, Align::Left,
+            nullptr},
+        {"Check1", K::CheckBox, caption(1), 600, 240, 735, 495, 12, System, false, Align::Left,
+            nullptr},
         {"Picture1", K::PictureBox, "", 120, 2160, 11385, 2805, 13.5, forms::Black, false,
             Align::Left, nullptr},
         {"Label6", K::Label, "Label6", 2160, 5040, 7215, 375, 12, System, false, Align::Centre,

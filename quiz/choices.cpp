@@ -1,5 +1,6 @@
 #include "choices.h"
 
+#include "core/linecatalogue.h"
 #include "core/numbertext.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -9,16 +10,21 @@
 
 namespace {
 
-// Each begins with a blank, so that the joined list reads as words.
-const char *const Symbols[12]
-    = {"", " H", " He", " Na", " Ne", " Hg", " Ar", " Ca", " Mg", " Kr", "", " Xe"};
+// The element's symbol after a blank, so that the joined list reads as words. The mixture button
+// (10) names no element.
+QString spacedSymbol(int button)
+{
+    if (button == 10)
+        return QString();
+    return QLatin1Char(' ') + QString::fromUtf8(lineSetOf(button).caption);
+}
 
 } // namespace
 
 void Check_Click(Spectroscope &sp, int button)
 {
     SpectroscopeState &s = sp.state;
-    s.elementSymbol[size_t(button)] = QString::fromUtf8(Symbols[button]);
+    s.elementSymbol[size_t(button)] = spacedSymbol(button);
     if (s.countArmed) {
         ++s.chosenCount;
         s.chosenList += s.elementSymbol[size_t(button)];

@@ -85,7 +85,7 @@ void TestLineCatalogue::setsInCatalogueOrder()
     QCOMPARE(int(catalogue.size()), 11);
     const LineSet &set = catalogue[size_t(order - 1)];
     QCOMPARE(set.button, button);
-    QCOMPARE(set.caption, caption);
+    QCOMPARE(QString::fromUtf8(set.caption), caption);
     // Slot order exactly, unsorted lists included (mercury ends 405, 410; sodium is 590, 588).
     QCOMPARE(linesOf(set), lines);
 }
