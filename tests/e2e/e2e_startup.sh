@@ -9,25 +9,22 @@ source "$here/lib.sh"
 strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"
 
-# 15 twips to a pixel, rounded half away from zero like the program does.
-px() { echo $((($1 * 2 + 15) / 30)); }
+# The places come from tests/e2e/lib.sh: the client area (E2E_CLIENT_*), the strip's drawing
+# area (E2E_STRIP_LEFT, E2E_STRIP_TOP) and the controls after the first Resize (E2E_CONTROLS).
+client_left=$E2E_CLIENT_LEFT
+client_top=$E2E_CLIENT_TOP
+client_width=$E2E_CLIENT_WIDTH
+client_height=$E2E_CLIENT_HEIGHT
+strip_left=$E2E_STRIP_LEFT
+strip_top=$E2E_STRIP_TOP
 
-# The main window's client area, in pixels on the screen, as the program places it.
-client_left=123
-client_top=128
-client_width=1001
-client_height=567
-scale_height=8505 # twips
-
-# Picture1 after the first Resize: Left 100, Top ScaleHeight - 6500, inside a 2-pixel border.
-strip_left=$((client_left + $(px 100) + 2))
-strip_top=$((client_top + $(px $((scale_height - 6500))) + 2))
-
-# Label5 after the first Resize: Left 11700, Top ScaleHeight - 2400, 2895 x 1455 twips.
-label5_left=$((client_left + $(px 11700)))
-label5_top=$((client_top + $(px $((scale_height - 2400)))))
-label5_width=$(px 2895)
-label5_height=$(px 1455)
+# Label5: Left, ScaleHeight minus Top, width, height in twips.
+read -r label5_twips_left label5_from_bottom label5_twips_width label5_twips_height \
+    <<<"${E2E_CONTROLS[Label5]}"
+label5_left=$((client_left + $(e2e_px "$label5_twips_left")))
+label5_top=$((client_top + $(e2e_px $((E2E_SCALE_HEIGHT - label5_from_bottom)))))
+label5_width=$(e2e_px "$label5_twips_width")
+label5_height=$(e2e_px "$label5_twips_height")
 # Its caption is centred in the top two lines; the lower left part is bare background.
 label5_x=$((label5_left + 6))
 label5_y=$((label5_top + label5_height * 2 / 3))

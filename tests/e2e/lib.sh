@@ -420,7 +420,38 @@ EOF
 # ScaleHeight (8505 twips) minus its distance from the bottom.
 E2E_CLIENT_LEFT=123
 E2E_CLIENT_TOP=128
+E2E_CLIENT_WIDTH=1001
+E2E_CLIENT_HEIGHT=567
 E2E_SCALE_HEIGHT=8505
+# The colour-mixing window's client area: left, top, width, height in pixels.
+E2E_MIXING_GEOMETRY="110 129 974 477"
+
+# The main window's controls after the first Resize: Left, ScaleHeight minus Top, width and
+# height, in twips, as mainwindow/form5layout.cpp has them (tst_form5 checks that they agree).
+declare -A E2E_CONTROLS=(
+    [Check1]="300 8300 735 495"
+    [Check2]="1300 8300 855 495"
+    [Check3]="2300 8300 855 495"
+    [Check4]="3300 8250 855 495"
+    [Check5]="4300 8300 855 495"
+    [Check6]="5300 8300 855 495"
+    [Check7]="6300 8250 855 495"
+    [Check8]="7300 8250 855 495"
+    [Check9]="8300 8250 855 495"
+    [Check10]="11300 8300 2175 495"
+    [Check11]="9300 8300 855 495"
+    [Label2]="100 7500 2895 615"
+    [HScroll1]="3400 7500 2775 615"
+    [Command3]="6700 7500 1935 615"
+    [Command2]="9000 7500 2055 615"
+    [Command1]="11300 7500 1815 615"
+    [Command4]="13300 7500 1575 615"
+    [Label1]="100 2600 11295 2415"
+    [Label3]="11700 6400 3015 1335"
+    [Label4]="11700 4600 3015 1815"
+    [Label5]="11700 2400 2895 1455"
+    [Picture1]="100 6500 11385 2805"
+)
 
 # e2e_px TWIPS: pixels, 15 twips to a pixel, rounded half away from zero as the program does.
 e2e_px() { echo $((($1 * 2 + 15) / 30)); }
@@ -430,6 +461,22 @@ e2e_px() { echo $((($1 * 2 + 15) / 30)); }
 e2e_centre() {
     echo $((E2E_CLIENT_LEFT + $(e2e_px "$1") + $(e2e_px "$3") / 2)) \
         $((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - $2))) + $(e2e_px "$4") / 2))
+}
+
+# e2e_control_centre NAME: "X Y" of the centre of that main-window control (E2E_CONTROLS) on the
+# screen.
+e2e_control_centre() {
+    local place=${E2E_CONTROLS[$1]:-}
+    [ -n "$place" ] || e2e_fail "no control $1 in E2E_CONTROLS"
+    # shellcheck disable=SC2086 # the four numbers are four arguments
+    e2e_centre $place
+}
+
+# e2e_click_control NAME: a left click on the centre of that main-window control.
+e2e_click_control() {
+    local x y
+    read -r x y <<<"$(e2e_control_centre "$1")"
+    e2e_click "$x" "$y"
 }
 
 # The strip's drawing area on the screen (Left 100 twips, Top ScaleHeight - 6500, 2-pixel border).
