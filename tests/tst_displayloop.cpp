@@ -700,7 +700,8 @@ void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
     waiter.wait(5ms);
     const qint64 waited = clock.nsecsElapsed();
     QVERIFY2(waited >= 5'000'000, qPrintable(QString::number(waited)));
-    QVERIFY(waited < 1'000'000'000);
+    // Only a gross fault, such as 5 ms taken for 5 s, trips this: not a loaded machine.
+    QVERIFY2(waited < 2'500'000'000, qPrintable(QString::number(waited)));
     QVERIFY(timerRan);
     QVERIFY(eventRan);
 
@@ -868,17 +869,28 @@ void TestDisplayLoop::runningDisplayShowsCompleteFramesInRealTime()
     });
     QTimer toggler;
     QObject::connect(&toggler, &QTimer::timeout, &form, [&] { sp.ui.Check[11]->click(); });
+    // The display ends once 20 grabs have seen both kinds of frame (about 300 ms; a loaded
+    // machine or a sanitizer takes longer, so it is counted, not timed), or after 60 s at most.
+    bool ending = false;
+    auto end = [&] {
+        if (ending)
+            return;
+        ending = true;
+        toggler.stop();
+        if (sp.ui.Check[11]->Value() == 0)
+            sp.ui.Check[11]->click();
+        QTimer::singleShot(30, &form, [&] { sp.ui.Command3->click(); });
+    };
+    QObject::connect(&sampler, &QTimer::timeout, &form, [&] {
+        if (samples >= 20 && withXenonSeen > 0 && withXenonSeen < samples)
+            end();
+    });
+    QTimer::singleShot(60000, &form, end);
     // The first sample comes after the first frame has been painted and its wait has begun.
     QTimer::singleShot(0, &form, [&] {
         sampler.start(3);
         toggler.start(20);
     });
-    QTimer::singleShot(300, &form, [&] {
-        toggler.stop();
-        if (sp.ui.Check[11]->Value() == 0)
-            sp.ui.Check[11]->click();
-    });
-    QTimer::singleShot(330, &form, [&] { sp.ui.Command3->click(); });
     sp.ui.Command3->click(); // returns when the stop above has ended the display
     sampler.stop();
     qInfo("%d grabs during the display, %d incomplete", samples, incomplete);

@@ -606,12 +606,13 @@ private slots:
             if (!pulsing)
                 return;
             QTimer::singleShot(1, &context, pulse);
-            if (elapsed.elapsed() > 2000)
+            // At least 2 s and 100 events: a loaded machine or a sanitizer takes longer.
+            if (elapsed.elapsed() > 2000 && storm.events() > 100)
                 storm.finish();
             storm.step();
         };
         QTimer::singleShot(1, &context, pulse);
-        QTRY_VERIFY_WITH_TIMEOUT(elapsed.elapsed() > 2000 && storm.depth() == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(storm.finished() && storm.depth() == 0, 60000);
         pulsing = false;
         storm.finish();
         storm.step();

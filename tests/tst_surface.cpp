@@ -584,17 +584,26 @@ void TestSurface::pointNeitherCopiesNorDetaches()
     const QImage holder = strip->canvas();
     QCOMPARE(holder.constBits(), before);
 
+    // Timed against copies of the canvas on the same machine at the same moment, so that load or
+    // a sanitizer slows both alike: 200000 reads take about as long as 100 copies, while a read
+    // that copied the canvas would take 2000 times as long.
     QElapsedTimer timer;
     timer.start();
+    qint64 copied = 0;
+    for (int i = 0; i < 100; ++i)
+        copied += strip->canvas().copy().sizeInBytes();
+    const qint64 copying = timer.nsecsElapsed();
+    timer.restart();
     Colour sum = 0;
     for (int i = 0; i < 200000; ++i)
         sum ^= strip->Point(float(378 + (i % 392)), float((i % 400) - 200));
-    const qint64 elapsed = timer.elapsed();
+    const qint64 reading = timer.nsecsElapsed();
     QCOMPARE(strip->canvas().constBits(), before);
     QCOMPARE(holder.constBits(), before);
-    QVERIFY(sum != -2); // keeps the reads from being optimised away
-    // Copying 550 kB per read would take many seconds; reading a pixel takes nanoseconds.
-    QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QVERIFY(sum != -2 && copied > 0); // keeps the work from being optimised away
+    QVERIFY2(reading < 50 * copying,
+        qPrintable(
+            QStringLiteral("reads %1 ms, copies %2 ms").arg(reading / 1e6).arg(copying / 1e6)));
 }
 
 void TestSurface::clsRestoresPictureAndKeepsSettings()
