@@ -136,6 +136,7 @@ void Form12::Command1_Click()
     Label1->setCaption(QString());
     Label2->setCaption(QString());
     Label3->setCaption(QString());
+    Picture1->setResultText(QString()); // the picks are gone from the labels
 }
 
 void Form12::Picture1_MouseDown(int button, int, float x, float y)

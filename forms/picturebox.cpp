@@ -101,7 +101,8 @@ void PictureBox::setResultText(const QString &text)
 {
     m_resultText = text;
     describe();
-    announce(text); // a second press at the same place is said again, as it is drawn again
+    if (!text.isEmpty())
+        announce(text); // a second press at the same place is said again, as it is drawn again
 }
 
 void PictureBox::announce(const QString &text)

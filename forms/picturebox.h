@@ -53,7 +53,8 @@ public:
     using Describe = std::function<QString()>;
     void setDescriber(Describe describer);
     const QString &pictureText() const { return m_pictureText; }
-    // A result is also said at once, through the box's announcer; announce() says a message
+    // A result is also said at once, through the box's announcer; an empty one, when the labels
+    // that showed it are emptied, is said by nothing. announce() says a message
     // that the description does not keep (where a cursor stands).
     void setResultText(const QString &text);
     void announce(const QString &text);

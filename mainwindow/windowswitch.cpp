@@ -28,8 +28,8 @@ void Form5::Label5_Click()
     hide();
 }
 
-// Every way back to the main window (a click on the free area, the close box) comes here. The
-// main window comes back where it was hidden (see forms::Form::setVisible).
+// Every way back to the main window (a click on the free area, Escape, the close box) comes here.
+// The main window comes back where it was hidden (see forms::Form::setVisible).
 void Form5::Form12_Click()
 {
     m_form12->hide();

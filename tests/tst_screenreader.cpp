@@ -211,6 +211,11 @@ void TestScreenReader::probeIsSaidAtOnceAndKept()
     // The same press again is said again.
     QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 30));
     QCOMPARE(announcer->count(), said + 2);
+    // "Очистить" empties Label6, and the strip no longer reports the probe; nothing is said.
+    ui.Command2->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(strip()->accessibleDescription(), lines);
+    QCOMPARE(announcer->count(), said + 2);
 }
 
 void TestScreenReader::pickIsSaidWithTheColourRead_data()
@@ -248,6 +253,10 @@ void TestScreenReader::pickIsSaidWithTheColourRead()
     // A right press picks nothing and says nothing.
     QTest::mousePress(w.Picture1, Qt::RightButton, {}, QPoint(2 + column, 2 + row));
     QCOMPARE(announcer->count(), 2);
+    // "Очистка" empties the labels, and the strip no longer reports the picks.
+    QVERIFY(!w.Picture1->accessibleDescription().isEmpty());
+    w.Command1_Click();
+    QCOMPARE(w.Picture1->accessibleDescription(), QString());
 }
 
 // Each move of the keyboard cursor says its wavelength and colour name: in the main window the

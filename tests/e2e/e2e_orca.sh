@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# What the screen reader Orca says, heard headless (tests/e2e/orca-speech: its own X server,
+# buses and a speech-dispatcher that writes text): with the focus on the strip after a display of
+# H and Na it speaks their lines, and a probe made with the strip's keyboard cursor on the 588 nm
+# line speaks its wavelength and colour.
+# Usage: bash tests/e2e/e2e_orca.sh path/to/spectra
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+program=$1
+[ -x "$program" ] || { echo "FAIL: no program at '$program'"; exit 1; }
+fail=0
+expect() { # WHAT TEXT: one check on what Orca said
+    if grep -qF -- "$2" "$said"; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: no \"$2\" in what Orca said"
+        fail=1
+    fi
+}
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
+
+# Tab order from the strip: H, He, Na, Ne, "Очистить", the slit, Hg ... "Смесь газов", "Пуск".
+# The click lands on the instruction label, which has no handler: it only activates the window.
+"$here/orca-speech" --lang C.UTF-8 -- "$program" >"$said" 2>&1 <<'STEPS' || fail=1
+click 300 480
+say
+key Tab space Tab Tab space
+key --repeat 10 Tab
+key space
+wait 0.4
+key space
+key --repeat 13 shift+Tab
+say
+key Home
+key --repeat 21 --delay 30 shift+Right
+key space
+say
+STEPS
+expect "the strip's lines are spoken when it gets the focus" \
+    "Полоса спектра."
+expect "H and Na's lines, ascending, in whole nm" \
+    "Линии излучения: 397, 410, 434, 486, 588, 590, 656 нм."
+expect "the cursor's place is spoken as it moves" "said: notification 588 нм, жёлтый."
+expect "the keyboard probe on the 588 nm line is spoken" "Измерено: 588 нм, жёлтый."
+expect "the program ended with Orca's end" "exit: "
+if ((fail)); then
+    echo "--- Orca said ---"
+    cat "$said"
+    exit 1
+fi
+echo "all checks passed"
