@@ -55,6 +55,10 @@ protected:
 
     bool event(QEvent *event) override
     {
+        if (event->type() == endType()) {
+            m_loop.quit();
+            return true;
+        }
         if (event->type() != askType())
             return QObject::event(event);
         m_askPending = false;
@@ -65,6 +69,11 @@ protected:
 
 private:
     static QEvent::Type askType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    static QEvent::Type endType()
     {
         static const auto type = QEvent::Type(QEvent::registerEventType());
         return type;
@@ -80,12 +89,15 @@ private:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    // The wait's time is over already: the frame that shows the change begins at once.
+    // The wait's time is over already: the frame that shows the change begins as soon as what
+    // the change posted has been dispatched (as a wait ends only after its events): the strip's
+    // view takes a probe's mark, say, and shows and describes it before the frame erases it.
+    // Last of all, below every other priority, comes the end of the wait.
     void wake()
     {
         m_asleep = false;
         QCoreApplication::instance()->removeEventFilter(this);
-        m_loop.quit();
+        QCoreApplication::postEvent(this, new QEvent(endType()), Qt::LowEventPriority - 1);
     }
 
     const std::chrono::microseconds m_atLeast;

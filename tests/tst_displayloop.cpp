@@ -136,6 +136,28 @@ long voluntarySwitches()
     return usage.ru_nvcsw;
 }
 
+// Stands for the strip's view: a change posts its check of the canvas at low priority, and the
+// check posts the repaint, at low priority too.
+class LowPriorityCheck final : public QObject
+{
+public:
+    void post()
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+    int delivered = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (++delivered == 1)
+            post();
+        return true;
+    }
+};
+
 // What happens while a display sleeps, in the test of waking.
 enum class Wake {
     Press,
@@ -743,10 +765,16 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
 {
     // The real waiter past its 5 ms: asleep while idle, through an event that changes nothing,
     // until one that ends the idleness. The thread wakes for the events only, not every 5 ms.
+    // What the change posts, down to the lowest priority, is dispatched before the wait ends.
     QFETCH(QString, source);
     forms::QtFrameWaiter waiter;
     QObject context;
+    LowPriorityCheck check;
     bool changed = false;
+    const auto change = [&] {
+        changed = true;
+        check.post();
+    };
     int asked = 0;
     const forms::FrameWaiter::Idle idle = [&] {
         ++asked;
@@ -763,16 +791,17 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
         writer = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(ChangeAfterMs));
             QMetaObject::invokeMethod(
-                &context, [&] { changed = true; }, Qt::QueuedConnection);
+                &context, [&] { change(); }, Qt::QueuedConnection);
         });
     } else if (source == QLatin1String("timer")) {
-        QTimer::singleShot(ChangeAfterMs, &context, [&] { changed = true; });
+        QTimer::singleShot(ChangeAfterMs, &context, change);
     } else {
         QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) == 0);
         notifier = std::make_unique<QSocketNotifier>(sockets[0], QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [&] {
             char byte = 0;
-            changed = ::read(sockets[0], &byte, 1) == 1;
+            if (::read(sockets[0], &byte, 1) == 1)
+                change();
         });
         writer = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(ChangeAfterMs));
@@ -786,6 +815,7 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
     waiter.waitWhileIdle(5ms, idle);
     const long switches = voluntarySwitches() - switchesBefore;
     const qint64 waited = clock.elapsed();
+    const int checkedBeforeTheEnd = check.delivered;
     if (writer.joinable())
         writer.join();
     notifier.reset();
@@ -795,6 +825,7 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
     }
     qInfo("woken after %lld ms, idleness asked %d times, %ld sleeps", waited, asked, switches);
     QVERIFY2(changed, "the wait ended before the change");
+    QCOMPARE(checkedBeforeTheEnd, 2);
     QVERIFY(waited >= ChangeAfterMs - 5);
     QVERIFY(waited < 10000);
     // Waking every 5 ms would ask 30 times and sleep 30 times in 150 ms.
