@@ -6,17 +6,19 @@
 #   quiz      "Смесь газов", then nothing pressed (the mixture stays on the strip).
 # Each runs with the accessibility bus off (a private session bus, no screen reader said to run)
 # and on (the same bus, with at-spi2-core's bus launcher started first, as a desktop does, and Qt
-# told that a screen reader runs, as tests/e2e/e2e_accessibility.sh does), and, bus on, once more with the colour-mixing window shown
-# in place of the main window. For each case, over 10 s:
+# told that a screen reader runs, as tests/e2e/e2e_accessibility.sh does), and, bus on, once more
+# with the colour-mixing window shown in place of the main window. The case display-orca has the
+# screen reader Orca itself watch a display of H and Na started by keyboard (through
+# tests/e2e/orca-speech, as tests/e2e/e2e_orca.sh does). For each case, over 10 s:
 #   1. CPU: the time on a processor of all the program's threads (/proc/PID/task/*/schedstat,
 #      nanoseconds), as a percentage of one core;
 #   2. wake-ups per second: voluntary plus involuntary context switches of all its threads
 #      (/proc/PID/task/*/status);
 #   3. with the main window shown, screenshots of the strip, each compared with what stays after
-#      the stop button: the screen must only ever show complete frames.
+#      the stop button: the screen must only ever show complete frames (not with Orca).
 # Run by hand:  bash benchmarks/display_cpu.sh path/to/spectra [seconds] [screenshots] [case...]
-# Cases: display quiz display-a11y quiz-a11y display-colour-a11y quiz-colour-a11y (default: all).
-# Exits with status 1 when a screenshot differs or a target is missed: at most
+# Cases: display quiz display-a11y quiz-a11y display-colour-a11y quiz-colour-a11y display-orca
+# (default: all). Exits with status 1 when a screenshot differs or a target is missed: at most
 # SPECTRA_CPU_TARGET % of one core (0.3) and SPECTRA_WAKE_TARGET wake-ups a second (10).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -26,7 +28,7 @@ screenshots=${3:-20}
 shift $(($# < 3 ? $# : 3))
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] ||
-    cases=(display quiz display-a11y quiz-a11y display-colour-a11y quiz-colour-a11y)
+    cases=(display quiz display-a11y quiz-a11y display-colour-a11y quiz-colour-a11y display-orca)
 cpu_target=${SPECTRA_CPU_TARGET:-0.3}
 wake_target=${SPECTRA_WAKE_TARGET:-10}
 
@@ -46,10 +48,82 @@ fi
 source "$here/../tests/e2e/lib.sh"
 case_name=$SPECTRA_BENCH_CASE
 case $case_name in
-display | display-a11y | display-colour-a11y) workload=display ;;
+display | display-a11y | display-colour-a11y | display-orca) workload=display ;;
 quiz | quiz-a11y | quiz-colour-a11y) workload=quiz ;;
 *) e2e_fail "no case '$case_name'" ;;
 esac
+
+# measure PID: sets percent, wakes and threads over $seconds s of the process PID.
+measure() {
+    local pid=$1 cpu_before switches_before start_ns cpu_after switches_after end_ns
+    # Sums of all threads: the time on a processor in ns, and the context switches.
+    cpu_ns() { cat "/proc/$pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END {
+        printf "%.0f\n", s }'; }
+    switches() {
+        cat "/proc/$pid"/task/*/status 2>/dev/null | awk '
+            /^voluntary_ctxt_switches:|^nonvoluntary_ctxt_switches:/ { s += $2 } END { print s }'
+    }
+    cpu_before=$(cpu_ns)
+    switches_before=$(switches)
+    start_ns=$(date +%s%N)
+    sleep "$seconds"
+    cpu_after=$(cpu_ns)
+    switches_after=$(switches)
+    end_ns=$(date +%s%N)
+    threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 | wc -l)
+    read -r percent wakes < <(awk -v c=$((cpu_after - cpu_before)) \
+        -v w=$((switches_after - switches_before)) -v e=$((end_ns - start_ns)) \
+        'BEGIN { printf "%.2f %.1f\n", 100 * c / e, w * 1e9 / e }')
+}
+
+# report A11Y SHOTS: the case's line ("bus off", "bus on" or "Orca"; the screenshots' result),
+# and whether its targets are met.
+report() {
+    printf '%-20s a11y %-8s CPU %5s %% of one core  wake-ups %6s/s  %2s threads  %s\n' \
+        "$case_name" "$1" "$percent" "$wakes" "$threads" "$2"
+    local status=0
+    awk -v p="$percent" -v t="$cpu_target" 'BEGIN { exit !(p <= t) }' || {
+        e2e_log "$case_name: CPU above the target of $cpu_target %"
+        status=1
+    }
+    awk -v w="$wakes" -v t="$wake_target" 'BEGIN { exit !(w <= t) }' || {
+        e2e_log "$case_name: more than $wake_target wake-ups a second"
+        status=1
+    }
+    return "$status"
+}
+
+if [ "$case_name" = display-orca ]; then
+    # orca-speech runs the program on an X server and buses of its own, with Orca and a
+    # speech-dispatcher that writes text. The steps are those of e2e_orca.sh: a click that only
+    # activates the window, H, Na and "Пуск" by keyboard; then the display stands still.
+    absolute=$(realpath "$program")
+    settle_s=8
+    "$here/../tests/e2e/orca-speech" --lang C.UTF-8 -- "$absolute" >"$E2E_TMP/said.txt" 2>&1 \
+        <<STEPS &
+click 300 480
+key Tab space Tab Tab space
+key --repeat 10 Tab
+key space
+wait $((settle_s + seconds + 2))
+STEPS
+    speech_pid=$!
+    E2E_PIDS+=("$speech_pid")
+    pid=
+    for _ in $(seq 200); do
+        pid=$(pgrep -n -x -f "$absolute" || true)
+        [ -n "$pid" ] && break
+        sleep 0.05
+    done
+    [ -n "$pid" ] || e2e_fail "orca-speech did not start the program"
+    sleep "$settle_s" # the steps, each until Orca has gone quiet
+    measure "$pid"
+    # Its last step over, orca-speech ends the program and all it started itself.
+    wait "$speech_pid" || e2e_fail "orca-speech failed: $(tail -n 5 "$E2E_TMP/said.txt")"
+    grep -q 'said: Пуск' "$E2E_TMP/said.txt" || e2e_fail "Orca never said \"Пуск\""
+    report Orca "-" || exit 1
+    exit 0
+fi
 a11y=off
 [[ $case_name == *-a11y ]] && a11y=on
 window=main
@@ -141,24 +215,7 @@ fi
 e2e_mouse_move 5 5
 sleep 1
 
-# Sums of all threads: the time on a processor in ns, and the context switches.
-cpu_ns() { cat "/proc/$E2E_PROGRAM_PID"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END {
-    printf "%.0f\n", s }'; }
-switches() {
-    cat "/proc/$E2E_PROGRAM_PID"/task/*/status 2>/dev/null | awk '
-        /^voluntary_ctxt_switches:|^nonvoluntary_ctxt_switches:/ { s += $2 } END { print s }'
-}
-cpu_before=$(cpu_ns)
-switches_before=$(switches)
-start_ns=$(date +%s%N)
-sleep "$seconds"
-cpu_after=$(cpu_ns)
-switches_after=$(switches)
-end_ns=$(date +%s%N)
-threads=$(find "/proc/$E2E_PROGRAM_PID/task" -mindepth 1 -maxdepth 1 | wc -l)
-read -r percent wakes < <(awk -v c=$((cpu_after - cpu_before)) \
-    -v w=$((switches_after - switches_before)) -v e=$((end_ns - start_ns)) \
-    'BEGIN { printf "%.2f %.1f\n", 100 * c / e, w * 1e9 / e }')
+measure "$E2E_PROGRAM_PID"
 
 shots="-"
 different=0
@@ -185,18 +242,8 @@ if [ "$window" = main ]; then
     shots="screenshots: $different of $screenshots differ"
 fi
 
-printf '%-20s a11y bus %-3s  CPU %5s %% of one core  wake-ups %6s/s  %2s threads  %s\n' \
-    "$case_name" "$a11y" "$percent" "$wakes" "$threads" "$shots"
-
 status=0
-awk -v p="$percent" -v t="$cpu_target" 'BEGIN { exit !(p <= t) }' || {
-    e2e_log "$case_name: CPU above the target of $cpu_target %"
-    status=1
-}
-awk -v w="$wakes" -v t="$wake_target" 'BEGIN { exit !(w <= t) }' || {
-    e2e_log "$case_name: more than $wake_target wake-ups a second"
-    status=1
-}
+report "bus $a11y" "$shots" || status=1
 if [ "$different" -ne 0 ]; then
     e2e_log "$case_name: a screenshot showed something other than a complete frame"
     E2E_KEEP=1
