@@ -65,10 +65,20 @@ ensure_configured() {
     fi
 }
 
+# build_all [CMAKE_SETTING...]: everything, in a build folder configured with the settings if it
+# is new.
 build_all() {
     ensure_packages
     ensure_configured "$@"
     cmake --build "$SPECTRA_BUILD" || die "build failed"
+}
+
+# build_target TARGET: only that target (and what it needs), configuring a new folder with no
+# extra settings. Build options are not configure settings: `cmake -B ... --target` fails.
+build_target() {
+    ensure_packages
+    ensure_configured
+    cmake --build "$SPECTRA_BUILD" --target "$1" || die "build failed"
 }
 
 # The C++ files of the repository, NUL-separated: in a git checkout the tracked ones and the new
