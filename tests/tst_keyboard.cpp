@@ -8,6 +8,7 @@
 
 #include "colourmix/form12.h"
 #include "forms/commandbutton.h"
+#include "forms/focusvisible.h"
 #include "forms/frame.h"
 #include "forms/imagebox.h"
 #include "forms/label.h"
@@ -558,6 +559,8 @@ void TestKeyboard::titleAndBadgeShowAFocusMarkOnlyWithTheFocus()
         // The mark lies along the edge; the middle of the control is as it was.
         const QPoint middle = control->rect().center();
         QCOMPARE(marked.pixel(middle), plain.pixel(middle));
+        // In the colour of the strip's and the slit bar's mark: one look of focus in the window.
+        QCOMPARE(forms::fromQRgb(marked.pixel(1, middle.y())), forms::FocusMarkColour);
 
         QTest::keyClick(control, Qt::Key_Tab);
         QVERIFY(!control->hasFocus());
