@@ -49,24 +49,12 @@ void CommandButton::paintEvent(QPaintEvent *event)
 // Return presses the button as Space does: down while the key is down, a click on its release.
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!isReturnKey(event)) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent space = asSpace(*event);
-    QPushButton::keyPressEvent(&space);
-    event->setAccepted(space.isAccepted());
+    handleReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
 }
 
 void CommandButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!isReturnKey(event)) {
-        QPushButton::keyReleaseEvent(event);
-        return;
-    }
-    QKeyEvent space = asSpace(*event);
-    QPushButton::keyReleaseEvent(&space);
-    event->setAccepted(space.isAccepted());
+    handleReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
 }
 
 } // namespace forms

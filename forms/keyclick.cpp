@@ -9,10 +9,16 @@ bool isReturnKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-QKeyEvent asSpace(const QKeyEvent &event)
+void handleReturnAsSpace(QKeyEvent *event, const std::function<void(QKeyEvent *)> &handle)
 {
-    return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers(), QStringLiteral(" "),
-        event.isAutoRepeat(), ushort(event.count()));
+    if (!isReturnKey(event)) {
+        handle(event);
+        return;
+    }
+    QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "),
+        event->isAutoRepeat(), ushort(event->count()));
+    handle(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 bool KeyClick::takes(const QKeyEvent *event)

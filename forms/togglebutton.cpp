@@ -41,24 +41,12 @@ void ToggleButton::raiseClick()
 // Return presses the button as Space does: down while the key is down, a click on its release.
 void ToggleButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!isReturnKey(event)) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent space = asSpace(*event);
-    QPushButton::keyPressEvent(&space);
-    event->setAccepted(space.isAccepted());
+    handleReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
 }
 
 void ToggleButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!isReturnKey(event)) {
-        QPushButton::keyReleaseEvent(event);
-        return;
-    }
-    QKeyEvent space = asSpace(*event);
-    QPushButton::keyReleaseEvent(&space);
-    event->setAccepted(space.isAccepted());
+    handleReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
 }
 
 } // namespace forms
