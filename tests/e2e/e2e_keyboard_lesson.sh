@@ -9,21 +9,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
-# Debian's interpreter, which has pyatspi; another python3 may come first on PATH.
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null \
-    || e2e_fail "$python cannot import pyatspi (python3-pyatspi)"
-[ -x /usr/libexec/at-spi-bus-launcher ] || e2e_fail "no accessibility bus (at-spi2-core)"
-
-# Qt serves the accessibility bus only when a screen reader is said to run; this says so.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export QT_ACCESSIBILITY=1
+e2e_serve_accessibility
 e2e_start_xvfb
 e2e_start_program "$1"
 wid=$(e2e_wait_window "Спектры")
 # With no window manager to give the new window the keyboard, it is given here, as a window
 # manager would: the input focus, no mouse event.
 xdotool windowfocus --sync "$wid" || e2e_fail "cannot give the window the keyboard focus"
-"$python" "$here/e2e_keyboard_lesson.py" || e2e_fail "the lesson by keyboard failed"
+"$E2E_PYTHON" "$here/e2e_keyboard_lesson.py" || e2e_fail "the lesson by keyboard failed"
 e2e_program_running || e2e_fail "the program ended during the lesson"
 e2e_finish

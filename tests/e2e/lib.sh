@@ -174,6 +174,23 @@ e2e_start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# e2e_serve_accessibility: for a script whose python reads the program over the accessibility
+# bus. Fails unless E2E_PYTHON has pyatspi and at-spi2-core is there; then makes the program serve
+# the bus. Call it before e2e_start_program. The script's session bus starts the accessibility
+# bus when the program asks for it.
+# Debian's interpreter, which has pyatspi; another python3 may come first on PATH.
+E2E_PYTHON=/usr/bin/python3
+e2e_serve_accessibility() {
+    "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null \
+        || e2e_fail "$E2E_PYTHON cannot import pyatspi (python3-pyatspi)"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || e2e_fail "no accessibility bus (at-spi2-core)"
+    # Qt serves the accessibility bus only when a screen reader is said to run; this says so.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export QT_ACCESSIBILITY=1
+    # The checks import atspi_checks.py beside them; its bytecode would land in the source tree.
+    export PYTHONDONTWRITEBYTECODE=1
+}
+
 # e2e_start_program BINARY [ARGS...]: starts the program in the background on $DISPLAY, with
 # the script's session bus.
 e2e_start_program() {
