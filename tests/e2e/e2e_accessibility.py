@@ -7,47 +7,21 @@ Prints one line per check and exits 1 when any failed.
 import math
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+import atspi_checks
+from atspi_checks import check, descendants, window_named
 
 HINTS = ("Выберите цвет линий, которые Вы видите в спектре излучения газа."
          " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа,"
          " нажмите 'Стоп'. Нажмите 'Очистка'")
 ELEMENTS = ["H", "He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Xe"]
 
-failures = 0
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(("ok   " if ok else "FAIL ") + what + ("" if ok else ": " + detail), flush=True)
-    if not ok:
-        failures += 1
-
 
 def wait_for(find, timeout=20.0):
-    """Polls find() until it gives something true; returns the last answer."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            found = find()
-        except Exception:  # the application may still be registering itself
-            found = None
-        if found or time.monotonic() > end:
-            return found
-        time.sleep(0.1)
-
-
-def window_named(title):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None or app.name != "spectra":
-            continue
-        for window in app:
-            if window is not None and window.name == title and showing(window):
-                return window
-    return None
+    """The first answer waits for the program to register on the bus: 20 s unless told."""
+    return atspi_checks.wait_for(find, timeout, 0.1)
 
 
 def main_window():
@@ -59,21 +33,6 @@ def click_at(node, dx, dy):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + dx), str(box.y + dy),
                     "click", "1"], check=True)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def descendants(node):
-    """The shown controls under node, in the order the tree gives them."""
-    found = []
-    for child in node:
-        if child is None or not showing(child):
-            continue
-        found.append(child)
-        found.extend(descendants(child))
-    return found
 
 
 def with_role(nodes, role):
@@ -170,8 +129,7 @@ def main():
         check("every shown control of the colour window has a name", not unnamed,
               "unnamed: %r" % unnamed)
 
-    print("%d check(s) failed" % failures if failures else "all checks passed", flush=True)
-    return 1 if failures else 0
+    return atspi_checks.summary()
 
 
 if __name__ == "__main__":

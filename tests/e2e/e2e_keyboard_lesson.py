@@ -11,57 +11,18 @@ import time
 
 import pyatspi
 
-failures = 0
-
-
-def check(what, ok, detail=""):
-    global failures
-    print(("ok   " if ok else "FAIL ") + what + ("" if ok else ": " + detail), flush=True)
-    if not ok:
-        failures += 1
-    return ok
+import atspi_checks
+from atspi_checks import check, descendants, window_named
 
 
 def wait_for(find, timeout=10.0):
-    """Polls find() until it gives something true; returns the last answer."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            found = find()
-        except Exception:  # the tree may be changing under us
-            found = None
-        if found or time.monotonic() > end:
-            return found
-        time.sleep(0.05)
+    """Key presses show quickly: a short poll, 10 s unless told."""
+    return atspi_checks.wait_for(find, timeout, 0.05)
 
 
 def keys(*names):
     """Real key presses and releases, as a keyboard makes them."""
     subprocess.run(["xdotool", "key", "--delay", "30"] + list(names), check=True)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def window_named(title):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "spectra":
-            continue
-        for window in app:
-            if window is not None and window.name == title and showing(window):
-                return window
-    return None
-
-
-def descendants(node):
-    found = []
-    for child in node:
-        if child is None or not showing(child):
-            continue
-        found.append(child)
-        found.extend(descendants(child))
-    return found
 
 
 def focused(window):
@@ -202,8 +163,7 @@ def main():
     keys("Escape")
     check("Escape hides the author panel", wait_for(lambda: named(window, "Автор") is None))
 
-    print("%d check(s) failed" % failures if failures else "all checks passed", flush=True)
-    return 1 if failures else 0
+    return atspi_checks.summary()
 
 
 if __name__ == "__main__":
