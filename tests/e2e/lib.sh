@@ -390,16 +390,21 @@ e2e_mouse_up() {
     xdotool mouseup "${1:-1}" || e2e_fail "mouse release failed"
 }
 
-# e2e_close_box WINDOW_ID: what the close box of a window manager does, a WM_DELETE_WINDOW
-# message to the window (through libX11), so that the program closes it as it would on a desktop.
-e2e_close_box() {
-    /usr/bin/python3 - "$1" <<'EOF'
+# e2e_client_message TO WINDOW TYPE [DATA...]: an X client message of TYPE (an atom name) about
+# WINDOW, through libX11, with up to five longs of data, each a number or an atom name. TO is
+# "window": sent to WINDOW itself with no event mask, as a window manager sends a window its
+# protocol messages; or "root": sent to the root window for substructure notify and redirect, as
+# pagers and taskbars send EWMH requests to the window manager.
+e2e_client_message() {
+    /usr/bin/python3 - "$@" <<'EOF'
 import ctypes, sys
 x = ctypes.CDLL("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                          ctypes.c_void_p]
 x.XFlush.argtypes = [ctypes.c_void_p]
@@ -417,19 +422,33 @@ class Event(ctypes.Union):  # XEvent: 24 longs
 display = x.XOpenDisplay(None)
 if not display:
     sys.exit("cannot open the display")
-window = int(sys.argv[1])
+to, window, kind, data = sys.argv[1], int(sys.argv[2], 0), sys.argv[3].encode(), sys.argv[4:]
 event = Event()
 event.message.type = 33  # ClientMessage
 event.message.window = window
-event.message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.message_type = x.XInternAtom(display, kind, 0)
 event.message.format = 32
-event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-event.message.data[1] = 0  # CurrentTime
-if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+for i, value in enumerate(data[:5]):
+    try:
+        event.message.data[i] = int(value, 0)
+    except ValueError:
+        event.message.data[i] = x.XInternAtom(display, value.encode(), 0)
+if to == "root":
+    SUBSTRUCTURE_NOTIFY, SUBSTRUCTURE_REDIRECT = 1 << 19, 1 << 20
+    target, mask = x.XDefaultRootWindow(display), SUBSTRUCTURE_NOTIFY | SUBSTRUCTURE_REDIRECT
+else:
+    target, mask = window, 0
+if not x.XSendEvent(display, target, 0, mask, ctypes.byref(event)):
     sys.exit("XSendEvent failed")
 x.XFlush(display)
 x.XCloseDisplay(display)
 EOF
+}
+
+# e2e_close_box WINDOW_ID: what the close box of a window manager does, a WM_DELETE_WINDOW
+# message to the window, so that the program closes it as it would on a desktop.
+e2e_close_box() {
+    e2e_client_message window "$1" WM_PROTOCOLS WM_DELETE_WINDOW 0 # 0: CurrentTime
 }
 
 # Places of the main window's controls. With no window manager the client area's top-left corner

@@ -64,47 +64,7 @@ e2e_stop_wm() {
 # e2e_wm_message WINDOW TYPE [DATA...]: an EWMH client message of TYPE (an atom name) about
 # WINDOW, sent to the root window as pagers and taskbars send it; up to five numbers of data.
 e2e_wm_message() {
-    /usr/bin/python3 - "$@" <<'EOF'
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-class Event(ctypes.Union):  # XEvent: 24 longs
-    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-window, kind, data = int(sys.argv[1], 0), sys.argv[2].encode(), sys.argv[3:]
-event = Event()
-event.message.type = 33  # ClientMessage
-event.message.window = window
-event.message.message_type = x.XInternAtom(display, kind, 0)
-event.message.format = 32
-for i, value in enumerate(data[:5]):
-    event.message.data[i] = int(value, 0)
-SUBSTRUCTURE_NOTIFY, SUBSTRUCTURE_REDIRECT = 1 << 19, 1 << 20
-if not x.XSendEvent(display, x.XDefaultRootWindow(display), 0,
-                    SUBSTRUCTURE_NOTIFY | SUBSTRUCTURE_REDIRECT, ctypes.byref(event)):
-    sys.exit("XSendEvent failed")
-x.XFlush(display)
-x.XCloseDisplay(display)
-EOF
+    e2e_client_message root "$@"
 }
 
 # e2e_wm_move WINDOW X Y: asks the window manager to move WINDOW so that its client area's
