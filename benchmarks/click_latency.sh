@@ -20,12 +20,8 @@ e2e_start_program "$program"
 e2e_wait_window "Спектры" >/dev/null
 e2e_wait_still
 
-# HScroll1 (Left 3400, 2775 x 615 twips): its right arrow, until the slit is 10; then "Пуск".
-read -r _ bar_y <<<"$(e2e_centre 3400 7500 2775 615)"
-bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
-for _ in 1 2 3 4 5 6 7 8; do
-    e2e_click "$bar_right" "$bar_y"
-done
+# The slit to 10; then "Пуск".
+e2e_slit_to_10
 read -r x y <<<"$(e2e_centre 6700 7500 1935 615)"
 e2e_click "$x" "$y"
 sleep 0.5

@@ -166,12 +166,7 @@ if [ "$workload" = display ]; then
         read -r x y <<<"$(e2e_centre "$left" "$top" "$width" 495)"
         e2e_click "$x" "$y"
     done
-    # HScroll1 (Left 3400, 2775 x 615 twips): its right arrow, until the slit is 10.
-    read -r _ bar_y <<<"$(e2e_centre 3400 7500 2775 615)"
-    bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
-    for _ in 1 2 3 4 5 6 7 8; do
-        e2e_click "$bar_right" "$bar_y"
-    done
+    e2e_slit_to_10
     e2e_click "$start_x" "$start_y"
     # The display draws: hydrogen's 656 nm line (column 535) shows down the lower band. (Many
     # other lines turn black here: they sample under an earlier set's absorption line.)

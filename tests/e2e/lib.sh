@@ -515,6 +515,17 @@ e2e_click_control() {
     e2e_click "$x" "$y"
 }
 
+# e2e_slit_to_10: clicks HScroll1's right arrow (6 pixels inside the bar's right end) eight times,
+# which opens the slit from where the program starts it to 10.
+e2e_slit_to_10() {
+    local _ bar_y bar_right
+    read -r _ bar_y <<<"$(e2e_control_centre HScroll1)"
+    bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
+    for _ in 1 2 3 4 5 6 7 8; do
+        e2e_click "$bar_right" "$bar_y"
+    done
+}
+
 # The strip's drawing area on the screen (Left 100 twips, Top ScaleHeight - 6500, 2-pixel border).
 E2E_STRIP_LEFT=$((E2E_CLIENT_LEFT + $(e2e_px 100) + 2))
 E2E_STRIP_TOP=$((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - 6500))) + 2))
