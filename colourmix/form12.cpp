@@ -165,11 +165,12 @@ void Form12::Picture1_MouseDown(int button, int, float x, float y)
     }
     // What the pick's label now shows, for a screen reader, which does not speak a label's new
     // caption: the wavelength and the colour that was read (before black becomes white below).
-    Picture1->setResultText(
-        QStringLiteral("%1-й цвет: %2 нм,%3.")
-            .arg(s.pickIndex)
-            .arg(int(std::floor(x)))
-            .arg(pickColourName(s.pickIndex == 1 ? s.firstColour : s.secondColour, x)));
+    const QString pick
+        = QStringLiteral("%1-й цвет: %2 нм,%3.")
+              .arg(s.pickIndex)
+              .arg(int(std::floor(x)))
+              .arg(pickColourName(s.pickIndex == 1 ? s.firstColour : s.secondColour, x));
+    Picture1->setResultText(pick);
     // After Label1 took the colour: the label shows black, the numbers use white.
     if (s.firstColour < 1)
         s.firstColour = forms::White;

@@ -93,7 +93,8 @@ cxx_files() {
 }
 
 # Fails, naming them, when any C++ file differs from what clang-format makes of it with the
-# house format file (.clang-format, for Debian 12's clang-format 14).
+# house format file (.clang-format, which clang-format 14 of Debian 12 and 19 of Debian 13 read
+# alike).
 check_format() {
     command -v clang-format >/dev/null 2>&1 || die "clang-format not found (package clang-format)"
     local -a files unformatted

@@ -715,8 +715,8 @@ void TestDisplayLoop::qtWaiterWaitsDispatchesAndSleeps()
     bool eventRan = false;
     QObject receiver;
     QTimer::singleShot(1, &receiver, [&] { timerRan = true; });
-    QMetaObject::invokeMethod(
-        &receiver, [&] { eventRan = true; }, Qt::QueuedConnection);
+    const auto markRan = [&] { eventRan = true; };
+    QMetaObject::invokeMethod(&receiver, markRan, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
     waiter.wait(5ms);
@@ -790,8 +790,8 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
         // Posted from another thread, as the accessibility bus's thread posts its calls.
         writer = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(ChangeAfterMs));
-            QMetaObject::invokeMethod(
-                &context, [&] { change(); }, Qt::QueuedConnection);
+            const auto changeNow = [&] { change(); };
+            QMetaObject::invokeMethod(&context, changeNow, Qt::QueuedConnection);
         });
     } else if (source == QLatin1String("timer")) {
         QTimer::singleShot(ChangeAfterMs, &context, change);

@@ -276,12 +276,14 @@ void TestForm12::stripShowsTopOfPictureAndButtonFace()
         for (int column = 0; column < Columns; ++column) {
             const Colour expected
                 = column < 755 ? forms::fromQRgb(picture.pixel(column, row)) : buttonFace;
-            if (pixelAt(canvas, column, row) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3, expected %4")
-                                     .arg(column)
-                                     .arg(row)
-                                     .arg(colourText(pixelAt(canvas, column, row)))
-                                     .arg(colourText(expected))));
+            if (pixelAt(canvas, column, row) != expected) {
+                const QString message = QStringLiteral("pixel %1,%2: %3, expected %4")
+                                            .arg(column)
+                                            .arg(row)
+                                            .arg(colourText(pixelAt(canvas, column, row)))
+                                            .arg(colourText(expected));
+                QFAIL(qPrintable(message));
+            }
         }
     }
     // Rows 141 and 142 of the picture are cut off: the last row shown is the picture's row 140.

@@ -546,9 +546,9 @@ void TestForm5::stackingOrder()
         QWidget *upper = control(order[i - 1]);
         QWidget *lower = control(order[i]);
         QCOMPARE(upper->parentWidget(), &form);
-        QVERIFY2(height(upper) > height(lower),
-            qPrintable(QStringLiteral("%1 is not above %2")
-                           .arg(QLatin1String(order[i - 1]), QLatin1String(order[i]))));
+        const QString message = QStringLiteral("%1 is not above %2")
+                                    .arg(QLatin1String(order[i - 1]), QLatin1String(order[i]));
+        QVERIFY2(height(upper) > height(lower), qPrintable(message));
     }
     QVERIFY(height(control("Image3")) > height(control("Image2")));
 }

@@ -280,11 +280,9 @@ void TestProbe::markHasSlitWidthFromFiftyToBottom()
     const int top = row(50);
     for (int r = top; r < Rows; ++r) {
         for (int c = left; c <= right; ++c) {
-            QVERIFY2(pixel(strip, c, r) == green,
-                qPrintable(QStringLiteral("(%1,%2) %3")
-                               .arg(c)
-                               .arg(r)
-                               .arg(colourText(pixel(strip, c, r)))));
+            const QString message
+                = QStringLiteral("(%1,%2) %3").arg(c).arg(r).arg(colourText(pixel(strip, c, r)));
+            QVERIFY2(pixel(strip, c, r) == green, qPrintable(message));
         }
     }
     // Exactly the slit's width: the black band shows on either side, down to the last row.

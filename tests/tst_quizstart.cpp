@@ -166,11 +166,11 @@ void TestQuizStart::mixtures()
     forms::Surface &strip = w.strip();
     for (int button : buttons) {
         for (std::int16_t lambda : linesOf(button)) {
-            QVERIFY2(emissionLineAt(strip, lambda),
-                qPrintable(QStringLiteral("no line of Check%1 at %2 nm: %3")
-                               .arg(button)
-                               .arg(lambda)
-                               .arg(colourText(strip.Point(lambda, LowY)))));
+            const QString message = QStringLiteral("no line of Check%1 at %2 nm: %3")
+                                        .arg(button)
+                                        .arg(lambda)
+                                        .arg(colourText(strip.Point(lambda, LowY)));
+            QVERIFY2(emissionLineAt(strip, lambda), qPrintable(message));
         }
     }
     QVERIFY2(upperBandUntouched(strip), "the quiz drew on the upper band");

@@ -152,10 +152,11 @@ void TestScale2::mainStripIsDoubledByWholePixels()
     QCOMPARE(ratio, 2.0);
     QCOMPARE(grabbed.size(), 2 * box->size());
     const QPoint bad = firstBadBlock(grabbed, canvas);
-    QVERIFY2(bad == QPoint(-1, -1),
-        qPrintable(QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
-                       .arg(bad.x())
-                       .arg(bad.y())));
+    const QString message
+        = QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
+              .arg(bad.x())
+              .arg(bad.y());
+    QVERIFY2(bad == QPoint(-1, -1), qPrintable(message));
 }
 
 void TestScale2::colourStripIsDoubledByWholePixels()
@@ -170,10 +171,11 @@ void TestScale2::colourStripIsDoubledByWholePixels()
     const QImage grabbed = grabImage(box, &ratio);
     QCOMPARE(ratio, 2.0);
     const QPoint bad = firstBadBlock(grabbed, box->shownImage());
-    QVERIFY2(bad == QPoint(-1, -1),
-        qPrintable(QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
-                       .arg(bad.x())
-                       .arg(bad.y())));
+    const QString message
+        = QStringLiteral("strip pixel (%1, %2) is not one 2x2 block of its colour")
+              .arg(bad.x())
+              .arg(bad.y());
+    QVERIFY2(bad == QPoint(-1, -1), qPrintable(message));
 }
 
 void TestScale2::pressMeasuresTheSameWavelength_data()

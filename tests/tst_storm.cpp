@@ -383,11 +383,13 @@ private:
         const bool quiz
             = s.running && s.displayOn && s.quizMode && caption == QStringLiteral("Пуск");
         if (!idle && !displaying && !quiz) {
-            fail(QStringLiteral("run state running=%1 displayOn=%2 quizMode=%3 caption %4")
-                     .arg(s.running)
-                     .arg(s.displayOn)
-                     .arg(s.quizMode)
-                     .arg(caption));
+            const QString state
+                = QStringLiteral("run state running=%1 displayOn=%2 quizMode=%3 caption %4")
+                      .arg(s.running)
+                      .arg(s.displayOn)
+                      .arg(s.quizMode)
+                      .arg(caption);
+            fail(state);
         }
         for (const LabelForm &f : mainLabelForms()) {
             const QString text = static_cast<forms::Label *>(m_w.form->control(f.name))->Caption();

@@ -78,10 +78,11 @@ void verifyPaintedExactly(
             const Colour want = area.contains(x, y) ? colour : forms::fromQRgb(before.pixel(x, y));
             const Colour got = forms::fromQRgb(after.pixel(x, y));
             if (got != want) {
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(colourText(got), colourText(want))));
+                const QString message = QStringLiteral("pixel %1,%2 is %3, expected %4")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(colourText(got), colourText(want));
+                QFAIL(qPrintable(message));
             }
         }
     }
