@@ -9,15 +9,21 @@ SPECTRA_BUILD=${SPECTRA_BUILD:-$SPECTRA_ROOT/build}
 say() { printf '%s\n' "$*" >&2; }
 die() { say "error: $*"; exit 1; }
 
-# The packages of scripts/packages.txt, without comments and blank lines.
+# spectra_packages LIST...: the packages of scripts/packages-LIST.txt for each LIST (run: what
+# building and running need; test: what the tests add), without comments and blank lines.
 spectra_packages() {
-    sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$SPECTRA_ROOT/scripts/packages.txt"
+    local list
+    for list in "$@"; do
+        [ -f "$SPECTRA_ROOT/scripts/packages-$list.txt" ] || die "no package list '$list'"
+        sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$SPECTRA_ROOT/scripts/packages-$list.txt"
+    done
 }
 
-# Prints the listed packages that are not installed; one dpkg-query for all keeps a re-run fast.
+# missing_packages LIST...: prints the listed packages that are not installed; one dpkg-query for
+# all keeps a re-run fast.
 missing_packages() {
     local -a wanted
-    mapfile -t wanted < <(spectra_packages)
+    mapfile -t wanted < <(spectra_packages "$@")
     local installed
     # Packages dpkg has never seen make dpkg-query exit 1 (fatal under set -e and pipefail);
     # they are simply not listed.
@@ -40,10 +46,11 @@ as_root() {
     fi
 }
 
+# ensure_packages LIST...: installs what those lists name and the system lacks.
 ensure_packages() {
     command -v dpkg-query >/dev/null 2>&1 || die "this needs a Debian system (dpkg-query not found)"
     local -a missing
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -eq 0 ] && return 0
     say "Installing missing packages: ${missing[*]}"
     # env keeps the setting across sudo, which resets the environment.
@@ -51,7 +58,7 @@ ensure_packages() {
         die "apt-get update failed"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}" || die "apt-get install failed"
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -eq 0 ] || die "still not installed: ${missing[*]}"
 }
 
@@ -65,18 +72,19 @@ ensure_configured() {
     fi
 }
 
-# build_all [CMAKE_SETTING...]: everything, in a build folder configured with the settings if it
-# is new.
+# build_all [CMAKE_SETTING...]: everything, with what the tests need installed, in a build folder
+# configured with the settings if it is new.
 build_all() {
-    ensure_packages
+    ensure_packages run test
     ensure_configured "$@"
     cmake --build "$SPECTRA_BUILD" || die "build failed"
 }
 
-# build_target TARGET: only that target (and what it needs), configuring a new folder with no
-# extra settings. Build options are not configure settings: `cmake -B ... --target` fails.
+# build_target TARGET: only that target (and what it needs), with only what building and running
+# need installed, configuring a new folder with no extra settings. Build options are not configure
+# settings: `cmake -B ... --target` fails.
 build_target() {
-    ensure_packages
+    ensure_packages run
     ensure_configured
     cmake --build "$SPECTRA_BUILD" --target "$1" || die "build failed"
 }
