@@ -4,6 +4,7 @@
 #include "colour/contrast.h"
 #include "core/colourbands.h"
 #include "core/numbertext.h"
+#include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
 #include "forms/label.h"
@@ -66,13 +67,19 @@ Form12::Form12()
     Picture1->setOnMouseDown([this](int button, int shift, float x, float y) {
         Picture1_MouseDown(button, shift, x, y);
     });
-    // The keyboard cursor: Up to the colour band, Down to the black band below the ruler's
-    // numbers. It says what a pick there would read; the Menu key makes the right press.
-    Picture1->setRightPressKeys(true);
-    Picture1->setCursorReading([this](float x, float y) {
+    // The keyboard cursor: its caption is the wavelength a pick there reads, Shift+Left and
+    // Shift+Right go 10 nm, the Menu key makes the right press, and each move says what a pick
+    // there would read. Load gives it its heights, in the frame it sets.
+    forms::StripCursor &cursor = Picture1->cursor();
+    cursor.setCaption(
+        [](QPointF at) { return QStringLiteral("%1 нм").arg(int(std::floor(at.x()))); });
+    cursor.setStep(Qt::ShiftModifier, forms::wholeUnitsStep(strip(), 10));
+    cursor.setRightPressKeys(true);
+    cursor.setReading([this](QPointF at) {
+        const auto x = float(at.x());
         return QStringLiteral("%1 нм,%2")
             .arg(int(std::floor(x)))
-            .arg(pickColourName(strip().Point(x, y), x));
+            .arg(pickColourName(strip().Point(x, float(at.y())), x));
     });
 
     struct LabelRow
@@ -95,7 +102,7 @@ Form12::Form12()
         forms::placeTwips(row.label, row.left, row.top, row.width, row.height);
     }
 
-    Picture2 = new forms::PictureBox(this);
+    Picture2 = new forms::ColourBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAccessibleName(QStringLiteral("Цвет смеси"));
     Picture2->setBackColor(forms::White);
@@ -117,7 +124,7 @@ forms::Surface &Form12::strip()
 void Form12::Form12_Load()
 {
     strip().Scale(380, 0, 760, 2100);
-    Picture1->setCursorHeights(700, 2000); // in the frame just set
+    Picture1->cursor().setHeights(700, 2000); // in the frame just set
     m_state.secondColour = 0;
     m_state.pickIndex = 0;
     // The surface keeps its drawing, so this ruler is seen from the first opening.
@@ -136,7 +143,7 @@ void Form12::Command1_Click()
     Label1->setCaption(QString());
     Label2->setCaption(QString());
     Label3->setCaption(QString());
-    Picture1->setResultText(QString()); // the picks are gone from the labels
+    Picture1->speech().setResultText(QString()); // the picks are gone from the labels
 }
 
 void Form12::Picture1_MouseDown(int button, int, float x, float y)
@@ -170,7 +177,7 @@ void Form12::Picture1_MouseDown(int button, int, float x, float y)
               .arg(s.pickIndex)
               .arg(int(std::floor(x)))
               .arg(pickColourName(s.pickIndex == 1 ? s.firstColour : s.secondColour, x));
-    Picture1->setResultText(pick);
+    Picture1->speech().setResultText(pick);
     // After Label1 took the colour: the label shows black, the numbers use white.
     if (s.firstColour < 1)
         s.firstColour = forms::White;

@@ -5,6 +5,7 @@
 #include "forms/form.h"
 
 namespace forms {
+class ColourBox;
 class CommandButton;
 class Label;
 class PictureBox;
@@ -26,7 +27,7 @@ public:
     forms::Surface &strip();
 
     forms::PictureBox *Picture1 = nullptr;
-    forms::PictureBox *Picture2 = nullptr;
+    forms::ColourBox *Picture2 = nullptr;
     forms::Label *Label1 = nullptr;
     forms::Label *Label2 = nullptr;
     forms::Label *Label3 = nullptr;

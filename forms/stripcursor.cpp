@@ -12,8 +12,7 @@
 namespace forms {
 
 namespace {
-constexpr int Dash = 3;         // pixels: the line alternates white and black dashes this long
-constexpr float ShiftStep = 10; // nm, with Shift
+constexpr int Dash = 3; // pixels: the line alternates white and black dashes this long
 } // namespace
 
 StripCursor::StripCursor(const Surface &surface)
@@ -30,9 +29,14 @@ void StripCursor::setHeights(float upperY, float lowerY)
     m_column = m_surface.size().width() / 2;
 }
 
-int StripCursor::wavelength() const
+void StripCursor::setStep(Qt::KeyboardModifier modifier, Step step)
 {
-    return int(std::floor(m_surface.lastXOfColumn(m_column)));
+    m_steps.emplace_back(modifier, std::move(step));
+}
+
+QPointF StripCursor::position() const
+{
+    return m_surface.pressPosition(pixel());
 }
 
 void StripCursor::moveToColumn(int column)
@@ -40,25 +44,29 @@ void StripCursor::moveToColumn(int column)
     m_column = std::clamp(column, 0, m_surface.size().width() - 1);
 }
 
-bool StripCursor::key(const QKeyEvent *event)
+StripCursor::KeyAction StripCursor::key(const QKeyEvent *event)
 {
     if (!m_enabled)
-        return false;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const float y = m_surface.toUser(QPointF(0, m_row + 0.5)).y();
-    switch (event->key()) {
+        return KeyAction::None;
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        return event->isAutoRepeat() ? KeyAction::Taken : KeyAction::LeftPress;
+    const bool menu
+        = key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menu && m_rightPressKeys)
+        return event->isAutoRepeat() ? KeyAction::Taken : KeyAction::RightPress;
+    switch (key) {
     case Qt::Key_Left:
-        if (shift)
-            moveToColumn(m_surface.toPixel(float(wavelength()) - ShiftStep, y).x());
+    case Qt::Key_Right: {
+        const int direction = key == Qt::Key_Left ? -1 : 1;
+        const auto step = std::find_if(m_steps.begin(), m_steps.end(),
+            [event](const auto &s) { return event->modifiers().testFlag(s.first); });
+        if (step != m_steps.end())
+            moveToColumn(step->second(m_column, direction));
         else
-            moveToColumn(m_column - 1);
+            moveToColumn(m_column + direction);
         break;
-    case Qt::Key_Right:
-        if (shift)
-            moveToColumn(m_surface.toPixel(float(wavelength()) + ShiftStep, y).x());
-        else
-            moveToColumn(m_column + 1);
-        break;
+    }
     case Qt::Key_Home:
         m_column = 0;
         break;
@@ -72,10 +80,10 @@ bool StripCursor::key(const QKeyEvent *event)
         m_row = m_lowerRow;
         break;
     default:
-        return false;
+        return KeyAction::None;
     }
     m_shown = true;
-    return true;
+    return KeyAction::Moved;
 }
 
 void StripCursor::paint(QPainter &painter, QPoint origin) const
@@ -98,9 +106,11 @@ void StripCursor::paint(QPainter &painter, QPoint origin) const
     painter.setPen(Qt::white);
     painter.drawRect(x - 2, row - 2, 4, 4);
 
-    // The wavelength, black on white in a black edge, beside the line at the top; to its left
+    // The caption, black on white in a black edge, beside the line at the top; to its left
     // where the right edge is near.
     const QString text = caption();
+    if (text.isEmpty())
+        return;
     const QFontMetrics metrics(painter.font());
     const QSize box(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
     int left = x + 5;
@@ -111,6 +121,14 @@ void StripCursor::paint(QPainter &painter, QPoint origin) const
     painter.setPen(Qt::black);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+StripCursor::Step wholeUnitsStep(const Surface &surface, float units)
+{
+    return [&surface, units](int column, int direction) {
+        const float whole = std::floor(surface.lastXOfColumn(column));
+        return surface.toPixel(whole + float(direction) * units, surface.scaleTop()).x();
+    };
 }
 
 } // namespace forms

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QPainter;
@@ -14,12 +19,21 @@ class Surface;
 // press. It is drawn over the view by the box, never into the canvas, and only while shown: the
 // first cursor key shows it; a mouse press on the strip and the loss of the focus hide it.
 //
-// Moves: Left and Right by one column, Shift+Left and Shift+Right by 10 nm (to the column that
-// holds the wavelength read there plus or minus 10), Home and End to the first and the last
-// column; Up to the upper row, Down to the lower one. Every move stops at the edges.
+// Moves: Left and Right by one column, or by the step its owner gives for a modifier held with
+// them; Home and End to the first and the last column; Up to the upper row, Down to the lower
+// one. Every move stops at the edges. Space and Return press the left button there, and with
+// right presses on, the Menu key and Shift+F10 (the usual stand-ins for a right click) the
+// right one. What the cursor says of its place, drawn beside it and said at each move, is its
+// owner's too: the cursor knows pixels and the user frame, not what they measure.
 class StripCursor
 {
 public:
+    // Left or Right with a modifier: from `column`, in `direction` (-1 left, +1 right), the
+    // column to go to.
+    using Step = std::function<int(int column, int direction)>;
+    // A text about the cursor's place, from the user position that a press there reports.
+    using Text = std::function<QString(QPointF position)>;
+
     explicit StripCursor(const Surface &surface);
 
     // The rows of Up and Down, from their user heights; the cursor starts on the upper one, in
@@ -27,15 +41,29 @@ public:
     void setHeights(float upperY, float lowerY);
     bool isEnabled() const { return m_enabled; }
 
-    // A cursor key: shows the cursor and makes the move. False for any other key.
-    bool key(const QKeyEvent *event);
+    void setCaption(Text caption) { m_caption = std::move(caption); } // drawn beside the line
+    void setReading(Text reading) { m_reading = std::move(reading); } // said at every move
+    // The step of Left and Right while `modifier` is held; the first one given that is held
+    // wins. Without any, one column.
+    void setStep(Qt::KeyboardModifier modifier, Step step);
+    void setRightPressKeys(bool on) { m_rightPressKeys = on; }
+
+    enum class KeyAction {
+        None,       // not a key of the cursor's
+        Moved,      // shown, and moved (perhaps to where it was)
+        LeftPress,  // a press of the left button at the cursor
+        RightPress, // of the right one
+        Taken,      // a press key held down: its repeats press nothing
+    };
+    KeyAction key(const QKeyEvent *event);
     void show() { m_shown = true; }
     void hide() { m_shown = false; }
     bool isShown() const { return m_shown; }
 
     QPoint pixel() const { return {m_column, m_row}; }
-    int wavelength() const; // what a press here reads, in whole nm
-    QString caption() const { return QStringLiteral("%1 нм").arg(wavelength()); }
+    QPointF position() const; // what a press at the cursor reports, in the user frame
+    QString caption() const { return m_caption ? m_caption(position()) : QString(); }
+    QString reading() const { return m_reading ? m_reading(position()) : QString(); }
 
     // The line, the reading point and the caption, over the drawing area at `origin`.
     void paint(QPainter &painter, QPoint origin) const;
@@ -46,10 +74,18 @@ private:
     const Surface &m_surface;
     bool m_enabled = false;
     bool m_shown = false;
+    bool m_rightPressKeys = false;
     int m_column = 0;
     int m_row = 0;
     int m_upperRow = 0;
     int m_lowerRow = 0;
+    Text m_caption;
+    Text m_reading;
+    std::vector<std::pair<Qt::KeyboardModifier, Step>> m_steps;
 };
+
+// A step for a strip whose x counts whole units: to the column that holds the whole x read at
+// the cursor's column, plus or minus `units`.
+StripCursor::Step wholeUnitsStep(const Surface &surface, float units);
 
 } // namespace forms

@@ -102,6 +102,12 @@ float Surface::lastXOfColumn(int column) const
     return x;
 }
 
+QPointF Surface::pressPosition(QPoint pixel) const
+{
+    const float y = float(toUser(QPointF(pixel) + QPointF(0.5, 0.5)).y());
+    return QPointF(lastXOfColumn(pixel.x()), y);
+}
+
 namespace {
 
 // A run of N pixels copied as one block of fixed size: the compiler makes a few vector moves of

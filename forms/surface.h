@@ -57,6 +57,12 @@ public:
     // The largest x, in single precision, that toPixel puts in the column: just inside its right
     // edge. Rounded down it gives the whole number that the column holds, if it holds one.
     float lastXOfColumn(int column) const;
+    // The user position that a press on the pixel reports. x: the last position of the column.
+    // Drawing puts a whole x on the column that holds it, rounding down, and a press reads x
+    // rounded down; from the column's centre, below the whole x on many columns, a drawn line
+    // or tick would read one less. y: the row's centre. Both map back to the pressed pixel,
+    // where Point reads the colour.
+    QPointF pressPosition(QPoint pixel) const;
     QSize size() const { return m_canvas.size(); }
     const QImage &canvas() const { return m_canvas; }
 

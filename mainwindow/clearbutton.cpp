@@ -33,7 +33,7 @@ void Command2_Click(Spectroscope &sp)
     ui.Label1->setBackColor(forms::White);
     ui.Label1->setForeColor(forms::Black);
     ui.Label6->setCaption(QString());
-    ui.Picture1->setResultText(QString()); // the probe's report is gone from the labels
+    ui.Picture1->speech().setResultText(QString()); // the probe's report is gone from the labels
     s.running = false;
     ui.Command3->setText(QStringLiteral("Пуск"));
     // Xe (Check11) stays pressed through both states.

@@ -72,12 +72,17 @@ Form5::Form5(Form5Seams seams)
     // A screen reader hears the lines that the strip shows, read again whenever it changes; in
     // the user frame that Load gave the strip.
     forms::PictureBox *strip = m_sp.ui.Picture1;
-    strip->setDescriber([strip] { return emissionLinesText(emissionLinesShown(*strip)); });
-    // The keyboard cursor: Up to where line colours are read, Down to where the ruler reads. It
-    // says what a probe there would report: the wavelength and its colour band.
-    strip->setCursorHeights(-100, 150);
-    strip->setCursorReading([](float x, float) {
-        const float nm = std::floor(x);
+    strip->speech().setDescriber([strip] { return emissionLinesText(emissionLinesShown(*strip)); });
+    // The keyboard cursor: Up to where line colours are read, Down to where the ruler reads. Its
+    // caption is the wavelength a probe there measures, Shift+Left and Shift+Right go 10 nm, and
+    // each move says what a probe there would report: the wavelength and its colour band.
+    forms::StripCursor &cursor = strip->cursor();
+    cursor.setHeights(-100, 150);
+    cursor.setCaption(
+        [](QPointF at) { return QStringLiteral("%1 нм").arg(int(std::floor(at.x()))); });
+    cursor.setStep(Qt::ShiftModifier, forms::wholeUnitsStep(strip->surface(), 10));
+    cursor.setReading([](QPointF at) {
+        const float nm = std::floor(float(at.x()));
         const char *band = colourBandName(nm);
         return QStringLiteral("%1 нм,%2")
             .arg(int(nm))

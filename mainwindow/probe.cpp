@@ -32,7 +32,7 @@ void Picture1_MouseDown(Spectroscope &sp, int, int, float x, float y)
     sp.ui.Label6->setCaption(QStringLiteral("Выбранная длина волны = 0")
         + NumberText(std::floor(x) / 1000.0f).mid(1) + QStringLiteral(" мкм"));
     // For a screen reader, which does not speak a label's new caption: what Label1 reports.
-    sp.ui.Picture1->setResultText(
+    sp.ui.Picture1->speech().setResultText(
         QStringLiteral("Измерено: %1 нм,%2.").arg(int(s.probeWavelength)).arg(s.colourName));
     strip.setDrawWidth(sp.ui.HScroll1->Value());
     strip.PSet(x, 50, colour);

@@ -1,6 +1,7 @@
 #include "emissionlines.h"
 
 #include "forms/picturebox.h"
+#include "forms/surface.h"
 
 #include <QImage>
 #include <QStringList>
@@ -30,7 +31,7 @@ std::vector<int> emissionLinesShown(const forms::PictureBox &strip)
         // The column the painter centred the line on: a line n pixels wide drawn at column c
         // covers c - n / 2 to c - n / 2 + n - 1.
         const int middle = (first + last + 1) / 2;
-        const int nm = int(std::floor(strip.pressPosition(QPoint(middle, row)).x()));
+        const int nm = int(std::floor(strip.surface().pressPosition(QPoint(middle, row)).x()));
         if (lines.empty() || lines.back() != nm)
             lines.push_back(nm);
     };

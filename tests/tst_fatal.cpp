@@ -1,15 +1,13 @@
 // Faults of the program's own making that would otherwise fail later, and far from their cause,
 // end it at once with a message naming what is wrong: a picture that is not embedded, a control
-// name the main window lacks or a control taken for another kind, the surface of a box that has
-// none. Each case runs in a child process (this program again, with SPECTRA_FATAL_CASE set), which
-// must abort and say so on its standard error.
+// name the main window lacks or a control taken for another kind. Each case runs in a child
+// process (this program again, with SPECTRA_FATAL_CASE set), which must abort and say so on its
+// standard error.
 
 #include "support/testwindow.h"
 
 #include "assets/pictures.h"
-#include "colourmix/form12.h"
 #include "forms/label.h"
-#include "forms/picturebox.h"
 #include "mainwindow/form5.h"
 
 #include <QApplication>
@@ -34,10 +32,6 @@ void runCase(const QByteArray &name)
     } else if (name == "control kind") {
         TestWindow w;
         w.form->controlOf<forms::Label>("Command3");
-    } else if (name == "swatch surface") {
-        Form12 form;
-        form.Form12_Load();
-        form.Picture2->surface();
     }
 }
 
@@ -60,7 +54,6 @@ void TestFatal::endsAtOnceNamingTheFault_data()
     QTest::newRow("control name") << "Form5 has no control named \"Lable1\"";
     QTest::newRow("control kind")
         << "Form5: the control \"Command3\" is not of the kind the code takes it for";
-    QTest::newRow("swatch surface") << "PictureBox \"Picture2\" has no surface";
 }
 
 void TestFatal::endsAtOnceNamingTheFault()

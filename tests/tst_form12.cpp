@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
+#include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -238,7 +239,7 @@ void TestForm12::stripBordersAreSunken()
     w.Form12_Load();
     w.Picture2->setBackColor(forms::rgb(10, 20, 30));
     QCoreApplication::processEvents(); // the strip's screen copy takes the ruler
-    for (forms::PictureBox *box : {w.Picture1, w.Picture2}) {
+    for (QWidget *box : std::initializer_list<QWidget *> {w.Picture1, w.Picture2}) {
         const QImage shot = box->grab().toImage();
         const int right = shot.width() - 1;
         const int bottom = shot.height() - 1;

@@ -43,7 +43,7 @@ QString linesText(const std::vector<int> &nm)
 int measuredAt(const forms::PictureBox &strip, float lambda)
 {
     const QPoint pixel = strip.surface().toPixel(lambda, ReadingY);
-    return int(std::floor(strip.pressPosition(pixel).x()));
+    return int(std::floor(strip.surface().pressPosition(pixel).x()));
 }
 
 // The wavelength in a pick label's caption: "... длина волны  588 нм".
@@ -165,7 +165,7 @@ void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
     forms::PictureBox *box = strip();
     QCoreApplication::processEvents();
     int reads = 0;
-    box->setDescriber([box, &reads] {
+    box->speech().setDescriber([box, &reads] {
         ++reads;
         return emissionLinesText(emissionLinesShown(*box));
     });
@@ -185,15 +185,15 @@ void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
     QCoreApplication::processEvents();
     // Once for the first frame, once for the first frame with wider lines.
     QCOMPARE(reads, 2);
-    QCOMPARE(box->pictureText(), emissionLinesText(emissionLinesShown(*box)));
+    QCOMPARE(box->speech().pictureText(), emissionLinesText(emissionLinesShown(*box)));
 }
 
 void TestScreenReader::probeIsSaidAtOnceAndKept()
 {
     MainControls &ui = m_window->ui();
     showAndStop({3}, 3);
-    const QString lines = strip()->pictureText();
-    const forms::Announcer *announcer = strip()->announcer();
+    const QString lines = strip()->speech().pictureText();
+    const forms::Announcer *announcer = &strip()->speech().announcer();
     const int said = announcer->count();
     const int column = strip()->surface().toPixel(588, 0).x();
     QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 30));
@@ -240,7 +240,7 @@ void TestScreenReader::pickIsSaidWithTheColourRead()
     w.Form12_Load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const forms::Announcer *announcer = w.Picture1->announcer();
+    const forms::Announcer *announcer = &w.Picture1->speech().announcer();
     for (int pick = 1; pick <= 2; ++pick) {
         QTest::mousePress(w.Picture1, Qt::LeftButton, {}, QPoint(2 + column, 2 + row));
         forms::Label *label = pick == 1 ? w.Label1 : w.Label2;
@@ -265,26 +265,28 @@ void TestScreenReader::cursorSaysWhatAPressThereWouldRead()
 {
     forms::PictureBox *box = strip();
     box->setFocus(Qt::TabFocusReason);
-    const int said = box->announcer()->count();
+    const forms::Announcer &said = box->speech().announcer();
+    const int before = said.count();
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < 21; ++i)
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(box->announcer()->count(), said + 22);
-    QCOMPARE(box->announcer()->lastMessage(), QStringLiteral("588 нм, жёлтый"));
+    QCOMPARE(said.count(), before + 22);
+    QCOMPARE(said.lastMessage(), QStringLiteral("588 нм, жёлтый"));
     QTest::keyClick(box, Qt::Key_Down); // on the black band a probe still names the band
-    QCOMPARE(box->announcer()->lastMessage(), QStringLiteral("588 нм, жёлтый"));
+    QCOMPARE(said.lastMessage(), QStringLiteral("588 нм, жёлтый"));
 
     Form12 w;
     w.Form12_Load();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const forms::Announcer &announcer = w.Picture1->speech().announcer();
     w.Picture1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.Picture1, Qt::Key_End);
-    QCOMPARE(w.Picture1->announcer()->lastMessage(), QStringLiteral("759 нм, серый"));
+    QCOMPARE(announcer.lastMessage(), QStringLiteral("759 нм, серый"));
     QTest::keyClick(w.Picture1, Qt::Key_Home);
-    QCOMPARE(w.Picture1->announcer()->lastMessage(), QStringLiteral("380 нм, фиолетовый"));
+    QCOMPARE(announcer.lastMessage(), QStringLiteral("380 нм, фиолетовый"));
     QTest::keyClick(w.Picture1, Qt::Key_Down);
-    QCOMPARE(w.Picture1->announcer()->lastMessage(), QStringLiteral("380 нм, чёрный"));
+    QCOMPARE(announcer.lastMessage(), QStringLiteral("380 нм, чёрный"));
 }
 
 QTEST_MAIN(TestScreenReader)

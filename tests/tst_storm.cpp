@@ -5,6 +5,7 @@
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
+#include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/frame.h"
 #include "forms/imagebox.h"

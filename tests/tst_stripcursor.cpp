@@ -53,6 +53,12 @@ int wavelengthIn(const QString &caption)
     return words.size() >= 2 ? words[words.size() - 2].toInt() : -1;
 }
 
+// The whole nanometres that a press at the cursor measures.
+int readsAt(const forms::StripCursor &cursor)
+{
+    return int(std::floor(cursor.position().x()));
+}
+
 QImage shot(QWidget *w)
 {
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -135,7 +141,8 @@ void TestStripCursor::movesAndBounds()
 
     pressKeys(box, keys);
     QVERIFY(box->cursor().isShown());
-    QCOMPARE(box->cursor().wavelength(), nm);
+    QCOMPARE(readsAt(box->cursor()), nm);
+    QCOMPARE(box->cursor().caption(), QStringLiteral("%1 нм").arg(nm));
     QCOMPARE(box->cursor().pixel().y(), box->surface().toPixel(400, y).y());
 
     // A press there measures what the cursor reads.

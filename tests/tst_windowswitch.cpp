@@ -7,6 +7,7 @@
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
+#include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
