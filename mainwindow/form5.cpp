@@ -23,6 +23,7 @@
 #include "spectroscope/displayloop.h"
 #include "spectroscope/startup.h"
 #include "strip/emissionlines.h"
+#include "strip/geometry.h"
 
 #include <QIcon>
 
@@ -72,12 +73,15 @@ Form5::Form5(Form5Seams seams)
     // A screen reader hears the lines that the strip shows, read again whenever it changes; in
     // the user frame that Load gave the strip.
     forms::PictureBox *strip = m_sp.ui.Picture1;
-    strip->speech().setDescriber([strip] { return emissionLinesText(emissionLinesShown(*strip)); });
-    // The keyboard cursor: Up to where line colours are read, Down to where the ruler reads. Its
-    // caption is the wavelength a probe there measures, Shift+Left and Shift+Right go 10 nm, and
-    // each move says what a probe there would report: the wavelength and its colour band.
+    strip->speech().setDescriber([strip] {
+        return emissionLinesText(emissionLinesShown(strip->shownImage(), strip->surface()));
+    });
+    // The keyboard cursor: Up to where line colours are read, Down to where the ruler's dots
+    // read theirs. Its caption is the wavelength a probe there measures, Shift+Left and
+    // Shift+Right go 10 nm, and each move says what a probe there would report: the wavelength
+    // and its colour band.
     forms::StripCursor &cursor = strip->cursor();
-    cursor.setHeights(-100, 150);
+    cursor.setHeights(stripgeometry::LineColourY, stripgeometry::NumberDotColourY);
     cursor.setCaption(
         [](QPointF at) { return QStringLiteral("%1 нм").arg(int(std::floor(at.x()))); });
     cursor.setStep(Qt::ShiftModifier, forms::wholeUnitsStep(strip->surface(), 10));

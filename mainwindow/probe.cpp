@@ -9,6 +9,7 @@
 #include "forms/scrollbar.h"
 #include "forms/surface.h"
 #include "spectroscope/spectroscope.h"
+#include "strip/geometry.h"
 #include "strip/ruler.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ void Picture1_MouseDown(Spectroscope &sp, int, int, float x, float y)
     sp.ui.Picture1->speech().setResultText(
         QStringLiteral("Измерено: %1 нм,%2.").arg(int(s.probeWavelength)).arg(s.colourName));
     strip.setDrawWidth(sp.ui.HScroll1->Value());
-    strip.PSet(x, 50, colour);
-    strip.Line(0, 150, colour);
+    strip.PSet(x, stripgeometry::ProbeMarkTop, colour);
+    strip.Line(0, stripgeometry::ProbeMarkLength, colour);
     Шкала(strip);
 }

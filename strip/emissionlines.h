@@ -4,18 +4,23 @@
 
 #include <vector>
 
+class QImage;
 namespace forms {
-class PictureBox;
+class Surface;
 }
 
 // The emission lines that the main window's strip shows in its black band, in whole nanometres
-// and ascending order, read from what the screen shows. Each line is read at the height y = 46,
-// below the ruler's 10-nm ticks and above the probe's marks, which start at y = 50; its
-// wavelength is what a press on its middle column measures. A run of columns of one colour is one
-// line; the ruler's white 50-nm ticks do not cut a line in two. Black lines (a line that sampled
-// an absorption line) and the grey and white of the picture and ruler are no lines: the strip is
-// described as it looks, whether a display runs, a frame was kept, a quiz shows or it was cleared.
-std::vector<int> emissionLinesShown(const forms::PictureBox &strip);
+// and ascending order, read from `shown`, the picture on the screen, with the mapping of the
+// strip's surface. A run of columns of one colour is one line, and its wavelength is what a
+// press on its middle column measures. Lines are read on the first row below the ruler's
+// 10-nm ticks, which only the white 50-nm ticks cross and which the probe's marks do not reach
+// at any slit width: a tick does not cut a line in two. A line no wider than a tick and under
+// it is read on the first row below the 50-nm ticks, above the ruler's numbers, where it shows
+// under the tick and no further (so does a probe's mark as narrow and exactly under a tick: it
+// is read as a line, as it looks like one). Black lines (a line that sampled an absorption
+// line) and the grey and white of the picture and ruler are no lines: the strip is described
+// as it looks, whether a display runs, a frame was kept, a quiz shows or it was cleared.
+std::vector<int> emissionLinesShown(const QImage &shown, const forms::Surface &strip);
 
 // "Линии излучения: 397, 410, 656 нм." or "Линий излучения нет."
 QString emissionLinesText(const std::vector<int> &lines);

@@ -1,7 +1,11 @@
 #include "linepainter.h"
 
+#include "geometry.h"
+
 #include "core/spectroscopestate.h"
 #include "forms/surface.h"
+
+using namespace stripgeometry;
 
 void Показ1(forms::Surface &strip, SpectroscopeState &state)
 {
@@ -9,13 +13,13 @@ void Показ1(forms::Surface &strip, SpectroscopeState &state)
         const float lambda = state.lineWavelength[i];
         // Sampled after everything this frame drew so far: a line under an earlier absorption
         // line (the same wavelength, or near enough for a wide pen) samples black.
-        state.lineColour[i] = strip.Point(lambda, -100);
+        state.lineColour[i] = strip.Point(lambda, LineColourY);
         strip.setDrawWidth(state.slitWidth);
-        strip.PSet(lambda, 0, state.lineColour[i]);
-        strip.Line(0, 200, state.lineColour[i]);
+        strip.PSet(lambda, EmissionTop, state.lineColour[i]);
+        strip.Line(0, EmissionLength, state.lineColour[i]);
         if (!state.quizMode) {
-            strip.PSet(lambda, -40, forms::Black);
-            strip.Line(0, -160, forms::Black);
+            strip.PSet(lambda, AbsorptionTop, forms::Black);
+            strip.Line(0, AbsorptionLength, forms::Black);
         }
     }
     strip.setDrawWidth(1);

@@ -4,6 +4,7 @@
 
 #include "support/testwindow.h"
 
+#include "assets/pictures.h"
 #include "colourmix/form12.h"
 #include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
@@ -14,6 +15,8 @@
 #include "forms/togglebutton.h"
 #include "spectroscope/displayloop.h"
 #include "strip/emissionlines.h"
+#include "strip/linepainter.h"
+#include "strip/ruler.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -67,6 +70,10 @@ private slots:
     void keptFrameListsItsLines_data();
     void keptFrameListsItsLines();
     void clearedAndBlackLinesAreNoLines();
+    void linesAcrossAndUnderTicks_data();
+    void linesAcrossAndUnderTicks();
+    void probeMarksAreNoLinesAtAnySlit_data();
+    void probeMarksAreNoLinesAtAnySlit();
     void linesAreReadOnlyWhenThePictureChanges();
     void probeIsSaidAtOnceAndKept();
     void pickIsSaidWithTheColourRead_data();
@@ -159,6 +166,67 @@ void TestScreenReader::clearedAndBlackLinesAreNoLines()
         qPrintable(strip()->accessibleDescription()));
 }
 
+void TestScreenReader::linesAcrossAndUnderTicks_data()
+{
+    QTest::addColumn<std::vector<int>>("lines"); // nm, each heard as itself
+    QTest::addColumn<int>("slit");
+    // The 50-nm ticks are white and two pixels wide, and cross every line on the row where lines
+    // are read. Lines wider than a tick show on both sides of it: one line, not two.
+    QTest::newRow("neon's 651 across the 650 tick, slit 10") << std::vector<int> {651} << 10;
+    QTest::newRow("651 across the 650 tick, slit 4") << std::vector<int> {651} << 4;
+    QTest::newRow("on the 650 tick, slit 10") << std::vector<int> {650} << 10;
+    QTest::newRow("on the 650 tick, slit 4") << std::vector<int> {650} << 4;
+    QTest::newRow("on the 650 tick, slit 3") << std::vector<int> {650} << 3;
+    // A line no wider than a tick, and under it, shows only below the tick.
+    QTest::newRow("on the 650 tick, slit 2") << std::vector<int> {650} << 2;
+    QTest::newRow("on the 650 tick, slit 1") << std::vector<int> {650} << 1;
+    QTest::newRow("Xe's 700 and 750 on ticks, slit 1") << std::vector<int> {700, 750} << 1;
+    QTest::newRow("Ca's 450 on a tick, with 448, slit 2") << std::vector<int> {448, 450} << 2;
+}
+
+// Lines painted and ruled as a frame paints and rules them, and read as the strip's description
+// reads what the screen shows.
+void TestScreenReader::linesAcrossAndUnderTicks()
+{
+    QFETCH(std::vector<int>, lines);
+    QFETCH(int, slit);
+    forms::Surface surface(pictures::strip());
+    surface.Scale(378, -200, 770, 200);
+    SpectroscopeState state;
+    state.slitWidth = std::int16_t(slit);
+    state.lineCount = std::int16_t(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        state.lineWavelength[i + 1] = std::int16_t(lines[i]);
+    Показ1(surface, state);
+    Шкала(surface);
+    QCOMPARE(emissionLinesText(emissionLinesShown(surface.canvas(), surface)), linesText(lines));
+}
+
+void TestScreenReader::probeMarksAreNoLinesAtAnySlit_data()
+{
+    QTest::addColumn<int>("slit");
+    QTest::addColumn<int>("nm"); // where the probe presses, on the colour band
+    for (int slit : {1, 3, 4, 7, 10})
+        QTest::addRow("slit %d, 534 nm", slit) << slit << 534;
+    // Wider than the tick, a mark shows beside it: it is no line hidden by the tick.
+    for (int slit : {3, 6, 10})
+        QTest::addRow("slit %d, across the 600 tick", slit) << slit << 600;
+}
+
+// A probe's mark starts below the row on which lines are read, however wide the slit makes it.
+void TestScreenReader::probeMarksAreNoLinesAtAnySlit()
+{
+    QFETCH(int, slit);
+    QFETCH(int, nm);
+    m_window->ui().HScroll1->setValue(slit);
+    const int column = strip()->surface().toPixel(float(nm), 0).x();
+    QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 40));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->state().probeWavelength, float(nm));
+    QVERIFY2(strip()->accessibleDescription().endsWith(linesText({})),
+        qPrintable(strip()->accessibleDescription()));
+}
+
 void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
 {
     MainControls &ui = m_window->ui();
@@ -167,7 +235,7 @@ void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
     int reads = 0;
     box->speech().setDescriber([box, &reads] {
         ++reads;
-        return emissionLinesText(emissionLinesShown(*box));
+        return emissionLinesText(emissionLinesShown(box->shownImage(), box->surface()));
     });
     reads = 0;
     ui.Check[1]->setValue(1);
@@ -185,7 +253,8 @@ void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
     QCoreApplication::processEvents();
     // Once for the first frame, once for the first frame with wider lines.
     QCOMPARE(reads, 2);
-    QCOMPARE(box->speech().pictureText(), emissionLinesText(emissionLinesShown(*box)));
+    QCOMPARE(box->speech().pictureText(),
+        emissionLinesText(emissionLinesShown(box->shownImage(), box->surface())));
 }
 
 void TestScreenReader::probeIsSaidAtOnceAndKept()
