@@ -76,6 +76,15 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(true);
 }
 
+void Form::noSuchControl(const char *name, bool ofAnotherKind) const
+{
+    const QByteArray form = objectName().toUtf8();
+    if (ofAnotherKind)
+        qFatal("%s: the control \"%s\" is not of the kind the code takes it for", form.constData(),
+            name);
+    qFatal("%s has no control named \"%s\" (its layout table)", form.constData(), name);
+}
+
 void Form::raiseResize()
 {
     if (m_onResize)

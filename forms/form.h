@@ -3,6 +3,7 @@
 #include "clickdetector.h"
 #include "colour.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -32,6 +33,20 @@ public:
     // A hidden window comes back exactly where it was hidden, or where it was placed since.
     void setVisible(bool visible) override;
 
+    // The control of that name, as the window made it from its layout table; null if none.
+    QWidget *control(const char *name) const { return m_controls.value(QLatin1String(name)); }
+    // The control of that name as the kind the code takes it for. A name the table lacks, or a
+    // control of another kind, ends the program at once with a message that names it, rather
+    // than leaving a null pointer for a handler to dereference later.
+    template<class T = QWidget> T &controlOf(const char *name) const
+    {
+        QWidget *widget = control(name);
+        T *typed = dynamic_cast<T *>(widget);
+        if (!typed)
+            noSuchControl(name, widget != nullptr);
+        return *typed;
+    }
+
     void setOnResize(std::function<void()> handler) { m_onResize = std::move(handler); }
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
     // Asked when the window is about to close; false keeps it open.
@@ -40,6 +55,9 @@ public:
     void setOnEscape(std::function<void()> handler) { m_onEscape = std::move(handler); }
 
 protected:
+    // A control made from the layout table, found by its objectName from then on.
+    void addControl(QWidget *control) { m_controls.insert(control->objectName(), control); }
+
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -49,9 +67,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    [[noreturn]] void noSuchControl(const char *name, bool ofAnotherKind) const;
     void raiseResize();
     void place(const QRect &client);
 
+    QHash<QString, QWidget *> m_controls;
     ClickDetector m_click;
     QRect m_placeAsCreated;
     // Where the client area goes when the window is next shown; empty while it is shown.

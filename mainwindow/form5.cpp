@@ -98,13 +98,6 @@ Form5::Form5(Form5Seams seams)
 
 Form5::~Form5() = default;
 
-void Form5::noSuchControl(const char *name, bool ofAnotherKind)
-{
-    if (ofAnotherKind)
-        qFatal("Form5: the control \"%s\" is not of the kind the code takes it for", name);
-    qFatal("Form5 has no control named \"%s\" (mainwindow/form5layout.cpp)", name);
-}
-
 void Form5::createControls()
 {
     for (const ControlRow &row : controls()) {
@@ -170,7 +163,7 @@ void Form5::createControls()
         } else {
             forms::placeTwips(widget, row.left, row.top, row.width, row.height);
         }
-        m_controls.insert(name, widget);
+        addControl(widget);
     }
     // Siblings made later lie above earlier ones: raise from the bottom of the table up.
     const auto &rows = controls();

@@ -3,8 +3,6 @@
 #include "forms/form.h"
 #include "spectroscope/spectroscope.h"
 
-#include <QHash>
-
 #include <memory>
 
 namespace forms {
@@ -31,18 +29,6 @@ public:
     ~Form5() override;
 
     Spectroscope &spectroscope() { return m_sp; }
-    QWidget *control(const char *name) const { return m_controls.value(QLatin1String(name)); }
-    // The control of that name as the kind the code takes it for. A name the layout table lacks,
-    // or a control of another kind, ends the program at once with a message that names it, rather
-    // than leaving a null pointer for a handler to dereference later.
-    template<class T = QWidget> T &controlOf(const char *name) const
-    {
-        QWidget *widget = control(name);
-        T *typed = dynamic_cast<T *>(widget);
-        if (!typed)
-            noSuchControl(name, widget != nullptr);
-        return *typed;
-    }
 
     void Form5_Resize();
 
@@ -57,12 +43,10 @@ public:
     void setOnClosed(std::function<void()> handler) { m_onClosed = std::move(handler); }
 
 private:
-    [[noreturn]] static void noSuchControl(const char *name, bool ofAnotherKind);
     void createControls();
     void wireHandlers();
 
     Spectroscope m_sp;
-    QHash<QString, QWidget *> m_controls;
     std::unique_ptr<forms::FrameWaiter> m_ownWaiter;
     std::unique_ptr<forms::Clock> m_ownClock;
     std::unique_ptr<forms::RandomSource> m_ownRandom;

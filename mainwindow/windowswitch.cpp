@@ -1,6 +1,7 @@
 #include "form5.h"
 
 #include "colourmix/form12.h"
+#include "colourmix/mixing.h"
 
 void Form5::Label5_Click()
 {
@@ -14,7 +15,7 @@ void Form5::Label5_Click()
             Form12_Click();
             return false;
         });
-        m_form12->Form12_Load();
+        Form12_Load(m_form12->colourMix());
     }
     // The colour-mixing window opens in place of this one: where this window is now, offset as
     // the two windows are placed as created (13 px left, 1 px down, client to client), so that

@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
+#include "colourmix/mixing.h"
 #include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -28,6 +29,16 @@
 using forms::Colour;
 
 namespace {
+
+ColourMixControls &ui(Form12 &w)
+{
+    return w.colourMix().ui;
+}
+
+forms::Surface &strip(Form12 &w)
+{
+    return w.colourMix().strip();
+}
 
 // The strip's frame after Load: 380..760 nm over 757 columns, 0..2100 over 141 rows.
 constexpr int Columns = 757;
@@ -78,11 +89,11 @@ std::vector<int> whiteRunStarts(const QImage &image, int row, int mergeGap = 1)
 // A loaded window, as its first opening leaves it.
 struct LoadedWindow
 {
-    LoadedWindow() { w.Form12_Load(); }
-    void press(int button, float x, float y) { w.Picture1_MouseDown(button, 0, x, y); }
+    LoadedWindow() { Form12_Load(w.colourMix()); }
+    void press(int button, float x, float y) { Picture1_MouseDown(w.colourMix(), button, 0, x, y); }
     void left(float x, float y = BandY) { press(1, x, y); }
-    ColourMixState &state() { return w.state(); }
-    const QImage &canvas() { return w.strip().canvas(); }
+    ColourMixState &state() { return w.colourMix().state; }
+    const QImage &canvas() { return strip(w).canvas(); }
 
     Form12 w;
 };
@@ -118,12 +129,13 @@ QString pickText(Colour colour, const QString &middle, int nm)
 struct Snapshot
 {
     explicit Snapshot(Form12 &w)
-        : state(w.state())
-        , canvas(w.strip().canvas().copy())
-        , captions {w.Label1->Caption(), w.Label2->Caption(), w.Label3->Caption()}
-        , backColours {w.Label1->BackColor(), w.Label2->BackColor(), w.Label3->BackColor(),
-              w.Picture2->BackColor()}
-        , foreColours {w.Label1->ForeColor(), w.Label2->ForeColor(), w.Label3->ForeColor()}
+        : state(w.colourMix().state)
+        , canvas(strip(w).canvas().copy())
+        , captions {ui(w).Label1->Caption(), ui(w).Label2->Caption(), ui(w).Label3->Caption()}
+        , backColours {ui(w).Label1->BackColor(), ui(w).Label2->BackColor(),
+              ui(w).Label3->BackColor(), ui(w).Picture2->BackColor()}
+        , foreColours {
+              ui(w).Label1->ForeColor(), ui(w).Label2->ForeColor(), ui(w).Label3->ForeColor()}
     {
     }
     bool operator==(const Snapshot &o) const
@@ -209,7 +221,7 @@ void TestForm12::controlsAsTabled()
     QVERIFY(!control->isHidden());
     if (name == QLatin1String("Picture2"))
         return; // the swatch shows no text
-    const QFont font = name == QLatin1String("Picture1") ? w.strip().font() : control->font();
+    const QFont font = name == QLatin1String("Picture1") ? strip(w).font() : control->font();
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pixelSize(), 16);
     QCOMPARE(font.bold(), bold);
@@ -221,14 +233,14 @@ void TestForm12::windowAndDesignCaptions()
     QCOMPARE(w.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(w.geometry(), QRect(110, 129, 974, 477));
     QCOMPARE(forms::fromQColor(w.palette().color(QPalette::Window)), forms::rgb(0xE0, 0xE0, 0xE0));
-    const forms::Label *labels[] = {w.Label1, w.Label2, w.Label3};
+    const forms::Label *labels[] = {ui(w).Label1, ui(w).Label2, ui(w).Label3};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(labels[i]->Caption(), QStringLiteral("Label%1").arg(i + 1));
         QCOMPARE(labels[i]->BackColor(), forms::White);
         QCOMPARE(forms::fromQColor(labels[i]->palette().color(QPalette::Window)), forms::White);
     }
-    QCOMPARE(w.Picture2->BackColor(), forms::White);
-    QCOMPARE(w.Command1->text(), QStringLiteral("Очистка"));
+    QCOMPARE(ui(w).Picture2->BackColor(), forms::White);
+    QCOMPARE(ui(w).Command1->text(), QStringLiteral("Очистка"));
 }
 
 void TestForm12::stripBordersAreSunken()
@@ -236,10 +248,10 @@ void TestForm12::stripBordersAreSunken()
     // The 3-D edge: mid grey outside and dark grey inside above and to the left, white outside and
     // light grey inside below and to the right, every pixel of the box painted.
     Form12 w;
-    w.Form12_Load();
-    w.Picture2->setBackColor(forms::rgb(10, 20, 30));
+    Form12_Load(w.colourMix());
+    ui(w).Picture2->setBackColor(forms::rgb(10, 20, 30));
     QCoreApplication::processEvents(); // the strip's screen copy takes the ruler
-    for (QWidget *box : std::initializer_list<QWidget *> {w.Picture1, w.Picture2}) {
+    for (QWidget *box : std::initializer_list<QWidget *> {ui(w).Picture1, ui(w).Picture2}) {
         const QImage shot = box->grab().toImage();
         const int right = shot.width() - 1;
         const int bottom = shot.height() - 1;
@@ -255,21 +267,21 @@ void TestForm12::stripBordersAreSunken()
         QCOMPARE(
             colourText(pixelAt(shot, right - 1, middleY)), colourText(forms::rgb(212, 208, 200)));
     }
-    const QImage swatch = w.Picture2->grab().toImage();
+    const QImage swatch = ui(w).Picture2->grab().toImage();
     QCOMPARE(colourText(pixelAt(swatch, 2, 2)), colourText(forms::rgb(10, 20, 30)));
     QCOMPARE(colourText(pixelAt(swatch, swatch.width() - 3, swatch.height() - 3)),
         colourText(forms::rgb(10, 20, 30)));
     // The strip's drawing area sits 2 px inside, its last column and row included.
-    const QImage strip = w.Picture1->grab().toImage();
-    QCOMPARE(colourText(pixelAt(strip, 2 + 756, 2 + 102)), colourText(forms::White));
+    const QImage shown = ui(w).Picture1->grab().toImage();
+    QCOMPARE(colourText(pixelAt(shown, 2 + 756, 2 + 102)), colourText(forms::White));
     QCOMPARE(
-        colourText(pixelAt(strip, 2, 2 + 140)), colourText(pixelAt(w.strip().canvas(), 0, 140)));
+        colourText(pixelAt(shown, 2, 2 + 140)), colourText(pixelAt(strip(w).canvas(), 0, 140)));
 }
 
 void TestForm12::stripShowsTopOfPictureAndButtonFace()
 {
     Form12 w; // no Load: the strip shows nothing but its picture
-    const QImage &canvas = w.strip().canvas();
+    const QImage &canvas = strip(w).canvas();
     QCOMPARE(canvas.size(), QSize(Columns, Rows));
     const QImage picture = pictures::strip();
     const Colour buttonFace = forms::fromQColor(w.palette().color(QPalette::Button));
@@ -294,28 +306,28 @@ void TestForm12::stripShowsTopOfPictureAndButtonFace()
 void TestForm12::loadSetsFrameAndState()
 {
     Form12 w;
-    QVERIFY(w.strip().ForeColor() != forms::White);
-    w.state().pickIndex = 2;
-    w.state().secondColour = 77;
-    w.Form12_Load();
-    QCOMPARE(w.strip().scaleLeft(), 380.0f);
-    QCOMPARE(w.strip().scaleTop(), 0.0f);
-    QCOMPARE(w.strip().scaleWidth(), 380.0f);
-    QCOMPARE(w.strip().scaleHeight(), 2100.0f);
-    QCOMPARE(w.state().pickIndex, std::int16_t(0));
-    QCOMPARE(w.state().secondColour, 0);
-    QCOMPARE(w.state().firstColour, 0);
-    QCOMPARE(w.state().mixValue, 0.0);
-    QCOMPARE(w.state().secondPick, false);
-    QCOMPARE(w.strip().ForeColor(), forms::White);
-    QCOMPARE(w.strip().DrawWidth(), 1);
+    QVERIFY(strip(w).ForeColor() != forms::White);
+    w.colourMix().state.pickIndex = 2;
+    w.colourMix().state.secondColour = 77;
+    Form12_Load(w.colourMix());
+    QCOMPARE(strip(w).scaleLeft(), 380.0f);
+    QCOMPARE(strip(w).scaleTop(), 0.0f);
+    QCOMPARE(strip(w).scaleWidth(), 380.0f);
+    QCOMPARE(strip(w).scaleHeight(), 2100.0f);
+    QCOMPARE(w.colourMix().state.pickIndex, std::int16_t(0));
+    QCOMPARE(w.colourMix().state.secondColour, 0);
+    QCOMPARE(w.colourMix().state.firstColour, 0);
+    QCOMPARE(w.colourMix().state.mixValue, 0.0);
+    QCOMPARE(w.colourMix().state.secondPick, false);
+    QCOMPARE(strip(w).ForeColor(), forms::White);
+    QCOMPARE(strip(w).DrawWidth(), 1);
 }
 
 void TestForm12::loadDrawsRuler()
 {
     Form12 w;
-    w.Form12_Load();
-    const QImage &canvas = w.strip().canvas();
+    Form12_Load(w.colourMix());
+    const QImage &canvas = strip(w).canvas();
     const int baseline = rowOf(1525);
 
     // The colour band above the baseline is untouched.
@@ -403,28 +415,28 @@ void TestForm12::clearResetsLabelsAndSwatchOnly()
     Form12 &w = lw.w;
     lw.left(420); // first pick, white text
     lw.left(600); // second pick, black text
-    w.strip().PSet(500, 300, forms::rgb(1, 2, 3));
-    w.Label3->setForeColor(forms::rgb(4, 5, 6));
+    strip(w).PSet(500, 300, forms::rgb(1, 2, 3));
+    ui(w).Label3->setForeColor(forms::rgb(4, 5, 6));
     const Snapshot before(w);
     QCOMPARE(before.foreColours[0], forms::White);
     QCOMPARE(before.foreColours[1], forms::Black);
 
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(ui(w).Command1, Qt::LeftButton);
     const Snapshot once(w);
-    QCOMPARE(w.state().pickIndex, std::int16_t(1));
-    QCOMPARE(w.state().firstColour, forms::White);
-    QCOMPARE(w.state().secondColour, forms::White);
+    QCOMPARE(w.colourMix().state.pickIndex, std::int16_t(1));
+    QCOMPARE(w.colourMix().state.firstColour, forms::White);
+    QCOMPARE(w.colourMix().state.secondColour, forms::White);
     for (Colour c : once.backColours)
         QCOMPARE(c, forms::White);
     QCOMPARE(once.captions, QStringList({QString(), QString(), QString()}));
     // Untouched: the strip with its mark, the mixture number, the last pick's flag and the labels'
     // text colours.
     QVERIFY(once.canvas == before.canvas);
-    QCOMPARE(w.state().mixValue, before.state.mixValue);
-    QCOMPARE(w.state().secondPick, before.state.secondPick);
+    QCOMPARE(w.colourMix().state.mixValue, before.state.mixValue);
+    QCOMPARE(w.colourMix().state.secondPick, before.state.secondPick);
     QVERIFY(once.foreColours == before.foreColours);
 
-    w.Command1->click();
+    ui(w).Command1->click();
     QVERIFY(Snapshot(w) == once);
 }
 
@@ -496,18 +508,18 @@ void TestForm12::pickCycle()
     LoadedWindow lw;
     Form12 &w = lw.w;
     if (clearFirst)
-        w.Command1_Click();
+        Command1_Click(w.colourMix());
     for (int i = 0; i < buttons.size(); ++i) {
-        const QString label1 = w.Label1->Caption();
-        const QString label2 = w.Label2->Caption();
+        const QString label1 = ui(w).Label1->Caption();
+        const QString label2 = ui(w).Label2->Caption();
         const std::int16_t indexBefore = lw.state().pickIndex;
         const QChar b = buttons[i];
         const int button = b == QLatin1Char('L') ? 1 : b == QLatin1Char('R') ? 2 : 4;
         lw.press(button, float(400 + 7 * i), BandY); // every press at its own wavelength
         const QString where = QStringLiteral("press %1 (%2)").arg(i + 1).arg(buttons[i]);
         QVERIFY2(lw.state().pickIndex == indices[i].digitValue(), qPrintable(where));
-        const bool filled1 = w.Label1->Caption() != label1;
-        const bool filled2 = w.Label2->Caption() != label2;
+        const bool filled1 = ui(w).Label1->Caption() != label1;
+        const bool filled2 = ui(w).Label2->Caption() != label2;
         QVERIFY2(filled1 == (picks[i] == QLatin1Char('1')), qPrintable(where));
         QVERIFY2(filled2 == (picks[i] == QLatin1Char('2')), qPrintable(where));
         if (indexBefore == 2)
@@ -520,24 +532,25 @@ void TestForm12::rightPressErasesMiddlePressOnlyAdvances()
     LoadedWindow lw;
     Form12 &w = lw.w;
     lw.left(420);
-    lw.w.strip().PSet(500, 300, forms::rgb(1, 2, 3));
+    strip(lw.w).PSet(500, 300, forms::rgb(1, 2, 3));
     const QImage drawn = lw.canvas().copy();
     const Snapshot afterPick(w);
 
     lw.press(4, 500, BandY);
     QCOMPARE(lw.state().pickIndex, std::int16_t(2));
     QVERIFY(lw.canvas() == drawn);
-    QCOMPARE(w.Label1->Caption(), afterPick.captions[0]);
-    QCOMPARE(w.Label2->Caption(), afterPick.captions[1]);
-    QCOMPARE(w.Label3->Caption(), afterPick.captions[2]);
-    QCOMPARE(w.Picture2->BackColor(), afterPick.backColours[3]);
+    QCOMPARE(ui(w).Label1->Caption(), afterPick.captions[0]);
+    QCOMPARE(ui(w).Label2->Caption(), afterPick.captions[1]);
+    QCOMPARE(ui(w).Label3->Caption(), afterPick.captions[2]);
+    QCOMPARE(ui(w).Picture2->BackColor(), afterPick.backColours[3]);
 
     lw.press(2, 500, BandY);
     QCOMPARE(lw.state().pickIndex, std::int16_t(1));
     QCOMPARE(lw.state().secondColour, 1);
-    QVERIFY(lw.canvas() == Form12().strip().canvas()); // the picture alone
-    QCOMPARE(w.Label1->Caption(), afterPick.captions[0]);
-    QCOMPARE(w.Label3->Caption(), afterPick.captions[2]);
+    Form12 fresh;
+    QVERIFY(lw.canvas() == strip(fresh).canvas()); // the picture alone
+    QCOMPARE(ui(w).Label1->Caption(), afterPick.captions[0]);
+    QCOMPARE(ui(w).Label3->Caption(), afterPick.captions[2]);
     QCOMPARE(lw.state().mixValue, afterPick.state.mixValue);
     QCOMPARE(lw.state().firstColour, afterPick.state.firstColour);
 }
@@ -564,7 +577,7 @@ void TestForm12::leftPressRedrawsRulerBeforeReading()
     lw.press(4, x, y); // and the next left press begins a new pair
     lw.left(x, y);
     QCOMPARE(lw.state().firstColour, forms::White);
-    QCOMPARE(lw.w.Label1->BackColor(), forms::White);
+    QCOMPARE(ui(lw.w).Label1->BackColor(), forms::White);
     QVERIFY(lw.canvas() == loaded);
 }
 
@@ -607,7 +620,7 @@ void TestForm12::pickTextsAndWhiteTextBounds()
         lw.left(500);
     const Colour colour = pictureAt(w, x, BandY);
     lw.left(x);
-    forms::Label *label = pick == 1 ? w.Label1 : w.Label2;
+    forms::Label *label = pick == 1 ? ui(w).Label1 : ui(w).Label2;
     QCOMPARE(colourText(label->BackColor()), colourText(colour));
     QCOMPARE(label->ForeColor(), fore);
     const QString middle = pick == 2 ? Second : whiteText ? FirstWhite : FirstBlack;
@@ -676,7 +689,7 @@ void TestForm12::pickTextStaysReadable()
     if (second)
         lw.left(500);
     lw.left(x, y);
-    forms::Label *label = second ? w.Label2 : w.Label1;
+    forms::Label *label = second ? ui(w).Label2 : ui(w).Label1;
     const Colour read = pixelAt(lw.canvas(), columnOf(x), rowOf(y));
     QCOMPARE(colourText(label->BackColor()), colourText(read));
     QCOMPARE(colourText(label->ForeColor()), colourText(fore));
@@ -693,12 +706,12 @@ void TestForm12::pickTextStaysReadable()
 void TestForm12::bandColoursKeepTheRangeRule()
 {
     LoadedWindow lw;
-    const forms::Surface &strip = lw.w.strip();
+    const forms::Surface &surface = strip(lw.w);
     const QImage picture = pictures::strip();
     int changed = 0;
     QString first;
     for (int column = 0; column < 755; ++column) {
-        const float x = strip.lastXOfColumn(column);
+        const float x = surface.lastXOfColumn(column);
         const Colour ruled = (x < 450 || x > 660) ? forms::White : forms::Black;
         for (int row = 1; row <= 92; ++row) {
             const Colour band = forms::fromQRgb(picture.pixel(column, row));
@@ -730,33 +743,33 @@ void TestForm12::firstPickOnBlackBand()
     QCOMPARE(pixelAt(lw.canvas(), columnOf(x), rowOf(BlackBandY)), forms::Black);
     lw.left(x, BlackBandY);
     // The label shows the black that was read; the numbers use white.
-    QCOMPARE(w.Label1->BackColor(), forms::Black);
+    QCOMPARE(ui(w).Label1->BackColor(), forms::Black);
     QCOMPARE(lw.state().firstColour, forms::White);
     // White text either way: outside the ranges the rule's black would not show on black.
-    QCOMPARE(w.Label1->ForeColor(), forms::White);
-    QCOMPARE(w.Label1->Caption(),
+    QCOMPARE(ui(w).Label1->ForeColor(), forms::White);
+    QCOMPARE(ui(w).Label1->Caption(),
         pickText(16777215, whiteText ? FirstWhite : FirstBlack, int(std::floor(x))));
     QCOMPARE(lw.state().mixValue, 65793.0);
-    QCOMPARE(w.Picture2->BackColor(), 65793);
-    QCOMPARE(w.Label3->Caption(), QStringLiteral("Смесь  65793"));
+    QCOMPARE(ui(w).Picture2->BackColor(), 65793);
+    QCOMPARE(ui(w).Label3->Caption(), QStringLiteral("Смесь  65793"));
 }
 
 void TestForm12::afterClearFirstPressFillsLabel2()
 {
     LoadedWindow lw;
     Form12 &w = lw.w;
-    w.Command1_Click();
+    Command1_Click(w.colourMix());
     const Colour colour = pictureAt(w, 600, BandY);
     lw.left(600);
-    QCOMPARE(w.Label1->Caption(), QString());
-    QCOMPARE(w.Label1->BackColor(), forms::White);
-    QCOMPARE(w.Label2->Caption(), pickText(colour, Second, 600));
-    QCOMPARE(w.Label2->BackColor(), colour);
+    QCOMPARE(ui(w).Label1->Caption(), QString());
+    QCOMPARE(ui(w).Label1->BackColor(), forms::White);
+    QCOMPARE(ui(w).Label2->Caption(), pickText(colour, Second, 600));
+    QCOMPARE(ui(w).Label2->BackColor(), colour);
     // The mixture takes white for the first colour.
     QCOMPARE(lw.state().mixValue, (double(colour) + 16777215) / 255);
     lw.left(500);
-    QCOMPARE(w.Label1->Caption(), pickText(pictureAt(w, 500, BandY), FirstBlack, 500));
-    QCOMPARE(w.Label2->Caption(), pickText(colour, Second, 600));
+    QCOMPARE(ui(w).Label1->Caption(), pickText(pictureAt(w, 500, BandY), FirstBlack, 500));
+    QCOMPARE(ui(w).Label2->Caption(), pickText(colour, Second, 600));
 }
 
 void TestForm12::leftRightLeftStartsNewPair()
@@ -764,14 +777,14 @@ void TestForm12::leftRightLeftStartsNewPair()
     LoadedWindow lw;
     Form12 &w = lw.w;
     const QImage loaded = lw.canvas().copy();
-    const QString label2 = w.Label2->Caption();
+    const QString label2 = ui(w).Label2->Caption();
     lw.left(500);
     lw.press(2, 500, BandY);
     QVERIFY(lw.canvas() != loaded);
     const Colour colour = pictureAt(w, 700, BandY);
     lw.left(700);
-    QCOMPARE(w.Label1->Caption(), pickText(colour, FirstWhite, 700));
-    QCOMPARE(w.Label2->Caption(), label2);
+    QCOMPARE(ui(w).Label1->Caption(), pickText(colour, FirstWhite, 700));
+    QCOMPARE(ui(w).Label2->Caption(), label2);
     QCOMPARE(lw.state().secondColour, 1);
     QCOMPARE(lw.state().mixValue, (double(colour) + 1) / 255);
     QVERIFY(lw.canvas() == loaded); // the ruler again
@@ -816,14 +829,14 @@ void TestForm12::mixtureAndSwatch()
     QFETCH(QString, label3);
     LoadedWindow lw;
     if (painted >= 0)
-        lw.w.strip().PSet(x, y, painted);
+        strip(lw.w).PSet(x, y, painted);
     for (int i = 0; i < presses; ++i)
         lw.left(x, y);
     QCOMPARE(lw.state().mixValue, mixValue);
-    QCOMPARE(lw.w.Picture2->BackColor(), swatch);
-    QCOMPARE(lw.w.Label3->Caption(), label3);
+    QCOMPARE(ui(lw.w).Picture2->BackColor(), swatch);
+    QCOMPARE(ui(lw.w).Label3->Caption(), label3);
     if (presses == 1)
-        QVERIFY(lw.w.Label1->Caption().startsWith(
+        QVERIFY(ui(lw.w).Label1->Caption().startsWith(
             QStringLiteral(" %1 -1-й ").arg(painted >= 0 ? painted : 16777215)));
 }
 
@@ -838,10 +851,10 @@ void TestForm12::rightmostColumnsReadButtonFace()
     QCOMPARE(columnOf(lastButOneX), 755);
     lw.left(lastButOneX);
     QCOMPARE(lw.state().firstColour, buttonFace);
-    QCOMPARE(lw.w.Label1->BackColor(), buttonFace);
+    QCOMPARE(ui(lw.w).Label1->BackColor(), buttonFace);
     lw.left(lastColumnX);
     QCOMPARE(lw.state().secondColour, buttonFace);
-    QCOMPARE(lw.w.Label2->BackColor(), buttonFace);
+    QCOMPARE(ui(lw.w).Label2->BackColor(), buttonFace);
     // The picture's own last column differs.
     QVERIFY(pixelAt(lw.canvas(), 754, rowOf(BandY)) != buttonFace);
 }
@@ -853,18 +866,18 @@ void TestForm12::captionsFitTheirControls()
     Form12 &w = lw.w;
     lw.left(554, 1560); // on ticks: white
     lw.left(758, 1560);
-    QCOMPARE(w.Label1->Caption(), pickText(16777215, FirstBlack, 554));
-    QCOMPARE(w.Label2->Caption(), pickText(16777215, Second, 758));
-    for (forms::Label *label : {w.Label1, w.Label2, w.Label3}) {
+    QCOMPARE(ui(w).Label1->Caption(), pickText(16777215, FirstBlack, 554));
+    QCOMPARE(ui(w).Label2->Caption(), pickText(16777215, Second, 758));
+    for (forms::Label *label : {ui(w).Label1, ui(w).Label2, ui(w).Label3}) {
         const QFontMetrics metrics(label->font());
         const QRect needed = metrics.boundingRect(
             QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->Caption());
         QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
             qPrintable(label->objectName()));
     }
-    const QFontMetrics buttonMetrics(w.Command1->font());
-    QVERIFY(buttonMetrics.horizontalAdvance(w.Command1->text()) + 8 <= w.Command1->width());
-    QVERIFY(buttonMetrics.height() + 4 <= w.Command1->height());
+    const QFontMetrics buttonMetrics(ui(w).Command1->font());
+    QVERIFY(buttonMetrics.horizontalAdvance(ui(w).Command1->text()) + 8 <= ui(w).Command1->width());
+    QVERIFY(buttonMetrics.height() + 4 <= ui(w).Command1->height());
 }
 
 void TestForm12::realPressMapsToColumn_data()
@@ -885,23 +898,23 @@ void TestForm12::realPressMapsToColumn()
     QFETCH(int, column);
     QFETCH(int, row);
     Form12 w;
-    w.Form12_Load();
+    Form12_Load(w.colourMix());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::mousePress(w.Picture1, Qt::LeftButton, {},
+    QTest::mousePress(ui(w).Picture1, Qt::LeftButton, {},
         QPoint(forms::PictureBox::Border + column, forms::PictureBox::Border + row));
     QCOMPARE(
-        colourText(w.Label1->BackColor()), colourText(pixelAt(w.strip().canvas(), column, row)));
+        colourText(ui(w).Label1->BackColor()), colourText(pixelAt(strip(w).canvas(), column, row)));
     // The wavelength shown lies within the pressed column.
-    const QStringList words = w.Label1->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = ui(w).Label1->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QVERIFY(words.size() >= 2);
     const int nm = words[words.size() - 2].toInt();
     QVERIFY2(nm >= int(std::floor(380 + column * 380.0 / Columns))
             && nm <= int(std::floor(380 + (column + 1) * 380.0 / Columns)),
-        qPrintable(w.Label1->Caption()));
+        qPrintable(ui(w).Label1->Caption()));
     // What the screen shows is the canvas, ruler included.
     QCoreApplication::processEvents();
-    QVERIFY(w.Picture1->shownImage() == w.strip().canvas());
+    QVERIFY(ui(w).Picture1->shownImage() == strip(w).canvas());
 }
 
 void TestForm12::leavingAndReopeningKeepsEverything()
@@ -916,18 +929,18 @@ void TestForm12::leavingAndReopeningKeepsEverything()
     QVERIFY(tw.form->isHidden());
     // The ruler is seen from the first opening.
     QCoreApplication::processEvents();
-    QCOMPARE(pixelAt(w->Picture1->shownImage(), 300, rowOf(1525)), forms::White);
-    QCOMPARE(w->state().pickIndex, std::int16_t(0));
+    QCOMPARE(pixelAt(ui(*w).Picture1->shownImage(), 300, rowOf(1525)), forms::White);
+    QCOMPARE(w->colourMix().state.pickIndex, std::int16_t(0));
 
     // The worked example: a press on white after the first opening.
-    QTest::mousePress(w->Picture1, Qt::LeftButton, {},
+    QTest::mousePress(ui(*w).Picture1, Qt::LeftButton, {},
         QPoint(forms::PictureBox::Border + 3, forms::PictureBox::Border + 104));
-    QVERIFY(w->Label1->Caption().startsWith(QStringLiteral(" 16777215")));
-    QCOMPARE(w->state().mixValue, 65793.0);
-    QCOMPARE(w->Label3->Caption(), QStringLiteral("Смесь  65793"));
-    w->Picture1_MouseDown(1, 0, 700, BandY);
-    w->Picture1_MouseDown(2, 0, 700, BandY);
-    w->Picture1_MouseDown(1, 0, 420, 1900);
+    QVERIFY(ui(*w).Label1->Caption().startsWith(QStringLiteral(" 16777215")));
+    QCOMPARE(w->colourMix().state.mixValue, 65793.0);
+    QCOMPARE(ui(*w).Label3->Caption(), QStringLiteral("Смесь  65793"));
+    Picture1_MouseDown(w->colourMix(), 1, 0, 700, BandY);
+    Picture1_MouseDown(w->colourMix(), 2, 0, 700, BandY);
+    Picture1_MouseDown(w->colourMix(), 1, 0, 420, 1900);
     const Snapshot left(*w);
 
     const QPoint freeArea(900, 300);
@@ -941,7 +954,7 @@ void TestForm12::leavingAndReopeningKeepsEverything()
     QVERIFY(tw.form->isHidden());
     QVERIFY(Snapshot(*w) == left);
     QCoreApplication::processEvents();
-    QVERIFY(w->Picture1->shownImage() == w->strip().canvas());
+    QVERIFY(ui(*w).Picture1->shownImage() == strip(*w).canvas());
 }
 
 QTEST_MAIN(TestForm12)

@@ -470,7 +470,7 @@ void TestKeyboard::titleLabelOpensTheColourWindowAndEscapeComesBack()
     QVERIFY(QTest::qWaitForWindowActive(mixing));
 
     // Tab walks the strip and "Очистка", round and round; Space on "Очистка" clears the picks.
-    mixing->Picture1->setFocus(Qt::TabFocusReason);
+    mixing->colourMix().ui.Picture1->setFocus(Qt::TabFocusReason);
     QStringList walked = {focusName()};
     for (int i = 0; i < 2; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -479,8 +479,8 @@ void TestKeyboard::titleLabelOpensTheColourWindowAndEscapeComesBack()
     QCOMPARE(walked, QStringList({"Picture1", "Command1", "Picture1"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(mixing->state().pickIndex, std::int16_t(1));
-    QCOMPARE(mixing->Label1->Caption(), QString());
+    QCOMPARE(mixing->colourMix().state.pickIndex, std::int16_t(1));
+    QCOMPARE(mixing->colourMix().ui.Label1->Caption(), QString());
 
     // Escape from either control goes back as a click on the free area does, and the focus is
     // where it was in the main window.

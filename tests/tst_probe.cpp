@@ -468,7 +468,7 @@ void TestProbe::pressOnADrawnMarkReadsItsWavelength()
         QTest::mouseClick(t.ui().Label5, Qt::LeftButton);
         form12 = t.form->form12();
         QVERIFY(form12 && QTest::qWaitForWindowExposed(form12));
-        box = form12->Picture1;
+        box = form12->colourMix().ui.Picture1;
         // Row 106, on the black band, is crossed by the 10-nm and 50-nm ticks alone.
         r = 106;
         runs = runsOnRow(
@@ -518,7 +518,8 @@ void TestProbe::pressOnADrawnMarkReadsItsWavelength()
         QStringList read;
         forms::Colour shown = forms::NoColour;
         if (form12) {
-            forms::Label *label = form12->state().pickIndex == 1 ? form12->Label1 : form12->Label2;
+            const ColourMix &mix = form12->colourMix();
+            forms::Label *label = mix.state.pickIndex == 1 ? mix.ui.Label1 : mix.ui.Label2;
             shown = label->BackColor();
             const int pick = wavelengthBefore(label->Caption(), QStringLiteral(" нм"));
             if (pick != nm || !label->Caption().endsWith(QStringLiteral(" нм")))

@@ -166,7 +166,7 @@ void TestScale2::colourStripIsDoubledByWholePixels()
     form12.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form12));
     QCoreApplication::processEvents();
-    forms::PictureBox *box = form12.Picture1;
+    forms::PictureBox *box = form12.colourMix().ui.Picture1;
     qreal ratio = 0;
     const QImage grabbed = grabImage(box, &ratio);
     QCOMPARE(ratio, 2.0);

@@ -6,6 +6,7 @@
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
+#include "colourmix/mixing.h"
 #include "core/linecatalogue.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -306,26 +307,27 @@ void TestScreenReader::pickIsSaidWithTheColourRead()
     QFETCH(int, row);
     QFETCH(QString, colour);
     Form12 w;
-    w.Form12_Load();
+    const ColourMixControls &ui = w.colourMix().ui;
+    Form12_Load(w.colourMix());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const forms::Announcer *announcer = &w.Picture1->speech().announcer();
+    const forms::Announcer &announcer = ui.Picture1->speech().announcer();
     for (int pick = 1; pick <= 2; ++pick) {
-        QTest::mousePress(w.Picture1, Qt::LeftButton, {}, QPoint(2 + column, 2 + row));
-        forms::Label *label = pick == 1 ? w.Label1 : w.Label2;
+        QTest::mousePress(ui.Picture1, Qt::LeftButton, {}, QPoint(2 + column, 2 + row));
+        forms::Label *label = pick == 1 ? ui.Label1 : ui.Label2;
         // The wavelength the pick's label shows.
         const int nm = wavelengthIn(label->Caption());
-        QCOMPARE(announcer->count(), pick);
-        QCOMPARE(announcer->lastMessage(),
+        QCOMPARE(announcer.count(), pick);
+        QCOMPARE(announcer.lastMessage(),
             QStringLiteral("%1-й цвет: %2 нм,%3.").arg(pick).arg(nm).arg(colour));
     }
     // A right press picks nothing and says nothing.
-    QTest::mousePress(w.Picture1, Qt::RightButton, {}, QPoint(2 + column, 2 + row));
-    QCOMPARE(announcer->count(), 2);
+    QTest::mousePress(ui.Picture1, Qt::RightButton, {}, QPoint(2 + column, 2 + row));
+    QCOMPARE(announcer.count(), 2);
     // "Очистка" empties the labels, and the strip no longer reports the picks.
-    QVERIFY(!w.Picture1->accessibleDescription().isEmpty());
-    w.Command1_Click();
-    QCOMPARE(w.Picture1->accessibleDescription(), QString());
+    QVERIFY(!ui.Picture1->accessibleDescription().isEmpty());
+    Command1_Click(w.colourMix());
+    QCOMPARE(ui.Picture1->accessibleDescription(), QString());
 }
 
 // Each move of the keyboard cursor says its wavelength and colour name: in the main window the
@@ -345,16 +347,17 @@ void TestScreenReader::cursorSaysWhatAPressThereWouldRead()
     QCOMPARE(said.lastMessage(), QStringLiteral("588 нм, жёлтый"));
 
     Form12 w;
-    w.Form12_Load();
+    Form12_Load(w.colourMix());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const forms::Announcer &announcer = w.Picture1->speech().announcer();
-    w.Picture1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w.Picture1, Qt::Key_End);
+    forms::PictureBox *colourStrip = w.colourMix().ui.Picture1;
+    const forms::Announcer &announcer = colourStrip->speech().announcer();
+    colourStrip->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(colourStrip, Qt::Key_End);
     QCOMPARE(announcer.lastMessage(), QStringLiteral("759 нм, серый"));
-    QTest::keyClick(w.Picture1, Qt::Key_Home);
+    QTest::keyClick(colourStrip, Qt::Key_Home);
     QCOMPARE(announcer.lastMessage(), QStringLiteral("380 нм, фиолетовый"));
-    QTest::keyClick(w.Picture1, Qt::Key_Down);
+    QTest::keyClick(colourStrip, Qt::Key_Down);
     QCOMPARE(announcer.lastMessage(), QStringLiteral("380 нм, чёрный"));
 }
 

@@ -328,17 +328,18 @@ private:
         case 0:
         case 1:
         case 2: {
-            const QPoint p = anywhereIn(form.Picture1);
+            const QPoint p = anywhereIn(form.colourMix().ui.Picture1);
             const Qt::MouseButton button = anyButton();
-            QTest::mousePress(form.Picture1, button, {}, p);
-            QTest::mouseRelease(form.Picture1, button, {}, p);
+            QTest::mousePress(form.colourMix().ui.Picture1, button, {}, p);
+            QTest::mouseRelease(form.colourMix().ui.Picture1, button, {}, p);
             return at("press Form12.Picture1", p, button);
         }
         case 3:
-            QTest::mouseClick(form.Command1, Qt::LeftButton);
+            QTest::mouseClick(form.colourMix().ui.Command1, Qt::LeftButton);
             return QStringLiteral("click Form12.Command1");
         case 4: {
-            QWidget *target = pick(0, 1) ? static_cast<QWidget *>(form.Label3) : form.Picture2;
+            const ColourMixControls &ui = form.colourMix().ui;
+            QWidget *target = pick(0, 1) ? static_cast<QWidget *>(ui.Label3) : ui.Picture2;
             QTest::mouseClick(target, Qt::LeftButton);
             return QStringLiteral("click Form12.") + target->objectName();
         }
@@ -405,9 +406,9 @@ private:
                 if (!f.form.match(text).hasMatch())
                     fail(QStringLiteral("Form12 %1 reads \"%2\"").arg(QLatin1String(f.name), text));
             }
-            if (form12->strip().size() != QSize(757, 141))
+            if (form12->colourMix().strip().size() != QSize(757, 141))
                 fail(QStringLiteral("the colour strip changed its size"));
-            const int pick = form12->state().pickIndex;
+            const int pick = form12->colourMix().state.pickIndex;
             if (pick < 0 || pick > 2)
                 fail(QStringLiteral("pickIndex %1").arg(pick));
         }
@@ -476,7 +477,7 @@ Snapshot snapshotOf(TestWindow &w, CanvasHash &strip, CanvasHash &colourStrip)
     shot.strip = strip.of(w.strip().canvas());
     appendCaptions(shot.captions, *w.form);
     if (Form12 *form12 = w.form->form12()) {
-        shot.colourStrip = colourStrip.of(form12->strip().canvas());
+        shot.colourStrip = colourStrip.of(form12->colourMix().strip().canvas());
         appendCaptions(shot.captions, *form12);
     }
     return shot;

@@ -5,6 +5,7 @@
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
+#include "colourmix/mixing.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -131,8 +132,8 @@ void TestStripCursor::movesAndBounds()
     forms::PictureBox *box = main.ui().Picture1;
     if (colourWindow) {
         mixing = std::make_unique<Form12>();
-        mixing->Form12_Load();
-        box = mixing->Picture1;
+        Form12_Load(mixing->colourMix());
+        box = mixing->colourMix().ui.Picture1;
     }
     QWidget *window = box->window();
     window->show();
@@ -148,7 +149,7 @@ void TestStripCursor::movesAndBounds()
     // A press there measures what the cursor reads.
     QTest::keyClick(box, Qt::Key_Space);
     if (colourWindow) {
-        QCOMPARE(wavelengthIn(mixing->Label1->Caption()), nm);
+        QCOMPARE(wavelengthIn(mixing->colourMix().ui.Label1->Caption()), nm);
     } else {
         QCOMPARE(main.ui().Label6->Caption(),
             QStringLiteral("Выбранная длина волны = 0.%1 мкм").arg(nm));
@@ -261,28 +262,31 @@ void TestStripCursor::colourWindowKeysPressBothButtons()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, button);
-    Form12 byKey;
-    Form12 byMouse;
-    for (Form12 *w : {&byKey, &byMouse}) {
-        w->Form12_Load();
+    Form12 byKeyWindow;
+    Form12 byMouseWindow;
+    for (Form12 *w : {&byKeyWindow, &byMouseWindow}) {
+        Form12_Load(w->colourMix());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    byKey.Picture1->setFocus(Qt::TabFocusReason);
-    pressKeys(byKey.Picture1, {"Home", "30*Shift+Right"});
-    QTest::keyClick(byKey.Picture1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    const QPoint pixel = byKey.Picture1->cursor().pixel() + QPoint(B, B);
-    QTest::mouseClick(byMouse.Picture1, button == 1 ? Qt::LeftButton : Qt::RightButton, {}, pixel);
+    ColourMix &byKey = byKeyWindow.colourMix();
+    ColourMix &byMouse = byMouseWindow.colourMix();
+    byKey.ui.Picture1->setFocus(Qt::TabFocusReason);
+    pressKeys(byKey.ui.Picture1, {"Home", "30*Shift+Right"});
+    QTest::keyClick(byKey.ui.Picture1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QPoint pixel = byKey.ui.Picture1->cursor().pixel() + QPoint(B, B);
+    QTest::mouseClick(
+        byMouse.ui.Picture1, button == 1 ? Qt::LeftButton : Qt::RightButton, {}, pixel);
 
-    QCOMPARE(byKey.state().pickIndex, std::int16_t(1));
-    QCOMPARE(byKey.state().pickIndex, byMouse.state().pickIndex);
-    QCOMPARE(byKey.Label1->Caption(), byMouse.Label1->Caption());
-    QCOMPARE(byKey.Label3->Caption(), byMouse.Label3->Caption());
+    QCOMPARE(byKey.state.pickIndex, std::int16_t(1));
+    QCOMPARE(byKey.state.pickIndex, byMouse.state.pickIndex);
+    QCOMPARE(byKey.ui.Label1->Caption(), byMouse.ui.Label1->Caption());
+    QCOMPARE(byKey.ui.Label3->Caption(), byMouse.ui.Label3->Caption());
     QVERIFY(byKey.strip().canvas() == byMouse.strip().canvas());
     if (button == 1)
-        QCOMPARE(wavelengthIn(byKey.Label1->Caption()), 680);
+        QCOMPARE(wavelengthIn(byKey.ui.Label1->Caption()), 680);
     else
-        QCOMPARE(byKey.Label1->Caption(), QStringLiteral("Label1")); // nothing picked
+        QCOMPARE(byKey.ui.Label1->Caption(), QStringLiteral("Label1")); // nothing picked
 }
 
 QTEST_MAIN(TestStripCursor)

@@ -7,6 +7,7 @@
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
+#include "colourmix/mixing.h"
 #include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -51,8 +52,8 @@ protected:
     {
         if (event->type() == QEvent::Show && object->objectName() == QLatin1String("Form12")) {
             auto *form = static_cast<Form12 *>(object);
-            seen.push_back({form->strip().scaleLeft(), form->state().pickIndex,
-                form->strip().Point(400, 1600)});
+            seen.push_back({form->colourMix().strip().scaleLeft(),
+                form->colourMix().state.pickIndex, form->colourMix().strip().Point(400, 1600)});
         }
         return false;
     }
@@ -134,8 +135,8 @@ void TestWindowSwitch::firstOpeningMakesAndLoadsTheWindowOnce()
     QCOMPARE(watcher.seen[0].pickIndex, std::int16_t(0));
     QCOMPARE(colourText(watcher.seen[0].tick), colourText(forms::White));
 
-    mixing->Picture1_MouseDown(1, 0, 600, 500);
-    QCOMPARE(mixing->state().pickIndex, std::int16_t(1));
+    Picture1_MouseDown(mixing->colourMix(), 1, 0, 600, 500);
+    QCOMPARE(mixing->colourMix().state.pickIndex, std::int16_t(1));
     t.clickFreeArea();
     QVERIFY(t.mainShown());
     t.openColourMixing();
@@ -203,15 +204,15 @@ void TestWindowSwitch::bothWindowsKeepTheirState()
     QVERIFY(label6.endsWith(QStringLiteral("0.6 мкм")));
 
     t.openColourMixing();
-    Form12 *mixing = t.form->form12();
-    mixing->Picture1_MouseDown(1, 0, 450, 500);
-    mixing->Picture1_MouseDown(1, 0, 600, 500);
-    const ColourMixState picks = mixing->state();
-    const QString pick1 = mixing->Label1->Caption();
-    const QString pick2 = mixing->Label2->Caption();
-    const QString mix = mixing->Label3->Caption();
-    const forms::Colour swatch = mixing->Picture2->BackColor();
-    const QImage mixingStrip = mixing->strip().canvas().copy();
+    ColourMix &mixing = t.form->form12()->colourMix();
+    Picture1_MouseDown(mixing, 1, 0, 450, 500);
+    Picture1_MouseDown(mixing, 1, 0, 600, 500);
+    const ColourMixState picks = mixing.state;
+    const QString pick1 = mixing.ui.Label1->Caption();
+    const QString pick2 = mixing.ui.Label2->Caption();
+    const QString mix = mixing.ui.Label3->Caption();
+    const forms::Colour swatch = mixing.ui.Picture2->BackColor();
+    const QImage mixingStrip = mixing.strip().canvas().copy();
     QVERIFY(pick2.contains(QStringLiteral("600")));
 
     for (int round = 0; round < 2; ++round) {
@@ -226,14 +227,14 @@ void TestWindowSwitch::bothWindowsKeepTheirState()
         QVERIFY(t.strip().canvas() == strip);
 
         t.openColourMixing();
-        QCOMPARE(mixing->Label1->Caption(), pick1);
-        QCOMPARE(mixing->Label2->Caption(), pick2);
-        QCOMPARE(mixing->Label3->Caption(), mix);
-        QCOMPARE(colourText(mixing->Picture2->BackColor()), colourText(swatch));
-        QCOMPARE(mixing->state().pickIndex, picks.pickIndex);
-        QCOMPARE(mixing->state().firstColour, picks.firstColour);
-        QCOMPARE(mixing->state().secondColour, picks.secondColour);
-        QVERIFY(mixing->strip().canvas() == mixingStrip);
+        QCOMPARE(mixing.ui.Label1->Caption(), pick1);
+        QCOMPARE(mixing.ui.Label2->Caption(), pick2);
+        QCOMPARE(mixing.ui.Label3->Caption(), mix);
+        QCOMPARE(colourText(mixing.ui.Picture2->BackColor()), colourText(swatch));
+        QCOMPARE(mixing.state.pickIndex, picks.pickIndex);
+        QCOMPARE(mixing.state.firstColour, picks.firstColour);
+        QCOMPARE(mixing.state.secondColour, picks.secondColour);
+        QVERIFY(mixing.strip().canvas() == mixingStrip);
     }
 }
 
@@ -294,8 +295,8 @@ void TestWindowSwitch::closeBoxComesBackToMainWindow()
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     t.openColourMixing();
     Form12 *mixing = t.form->form12();
-    mixing->Picture1_MouseDown(1, 0, 600, 500);
-    const QString pick1 = mixing->Label1->Caption();
+    Picture1_MouseDown(mixing->colourMix(), 1, 0, 600, 500);
+    const QString pick1 = mixing->colourMix().ui.Label1->Caption();
 
     mixing->close(); // as its close box does
     QVERIFY(t.mainShown());
@@ -306,8 +307,8 @@ void TestWindowSwitch::closeBoxComesBackToMainWindow()
 
     t.openColourMixing();
     QVERIFY(t.mixingShown() && !t.mainShown());
-    QCOMPARE(mixing->Label1->Caption(), pick1);
-    QCOMPARE(mixing->state().pickIndex, std::int16_t(1));
+    QCOMPARE(mixing->colourMix().ui.Label1->Caption(), pick1);
+    QCOMPARE(mixing->colourMix().state.pickIndex, std::int16_t(1));
     mixing->close();
     QVERIFY(t.mainShown() && !t.mixingShown());
     QCOMPARE(lastClosed.count(), 0);
