@@ -16,23 +16,46 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
 
 constexpr std::chrono::microseconds FrameWait {5000}; // per unit of delayFactor
 
-// What a frame's painting depends on besides what the strip shows.
+// Everything a frame takes from outside the strip, collected once at the frame's start by
+// collectFrameInputs and by nothing else. The frame paints from this record alone, and its memo
+// (below) keeps the record of the last frame painted, so that whatever a frame's picture depends
+// on is also what decides whether the frame can be left out. A new input goes into the record, its
+// collection and its comparison, and the painting takes it from here: read from a control or the
+// state directly, it would reach the picture without the memo knowing of it.
+//
+// The line painter reads the slit width and the quiz flag from the state: the frame sets the
+// first from the record (with its caption), and the second is where the record takes it from; no
+// handler runs between the collection and the painting.
 struct FrameInputs
 {
-    std::array<int, 12> values {}; // Check1..Check11
-    std::int16_t slitWidth = 0;
+    std::array<int, 12> values {}; // Check1..Check11 by index: the sets of those at 1 are painted
+    std::int16_t slitWidth = 0;    // the slit bar's value: the width of every line
+    bool quiz = false; // a quiz frame: no absorption lines, the buttons released, never erased
 
     bool operator==(const FrameInputs &other) const
     {
-        return values == other.values && slitWidth == other.slitWidth;
+        return values == other.values && slitWidth == other.slitWidth && quiz == other.quiz;
     }
+    // A quiz frame would release no button: releasing one raises its Click.
+    bool allReleased() const { return values == std::array<int, 12> {}; }
 };
+
+FrameInputs collectFrameInputs(const Spectroscope &sp)
+{
+    FrameInputs in;
+    for (int i = 1; i <= 11; ++i)
+        in.values[size_t(i)] = sp.ui.Check[size_t(i)]->Value();
+    in.slitWidth = std::int16_t(sp.ui.HScroll1->Value());
+    in.quiz = sp.state.quizMode;
+    return in;
+}
 
 // A display frame erases the strip at its end and the next frame paints it again, with no event
 // dispatched in between. When nothing has changed, erasing and repainting give back exactly the
@@ -59,15 +82,6 @@ struct FrameMemo
     qint64 canvasKey = 0; // QImage::cacheKey changes whenever the canvas is written
 };
 
-FrameInputs currentInputs(const Spectroscope &sp, std::int16_t slitWidth)
-{
-    FrameInputs in;
-    for (int i = 1; i <= 11; ++i)
-        in.values[size_t(i)] = sp.ui.Check[size_t(i)]->Value();
-    in.slitWidth = slitWidth;
-    return in;
-}
-
 // Whether a frame beginning now with these inputs would give back exactly the strip's picture.
 // `erasing`: it would begin with the erase that its predecessor deferred.
 bool repeatsPicture(
@@ -75,41 +89,48 @@ bool repeatsPicture(
 {
     if (!sp.skipUnchangedFrames || sp.strip().canvas().cacheKey() != memo.canvasKey)
         return false;
-    if (sp.state.quizMode)
-        return memo.quizRuled && sp.state.displayOn && inputs.values == FrameInputs().values;
+    if (inputs.quiz) // a quiz frame also sets displayOn: left out only while that is set
+        return memo.quizRuled && sp.state.displayOn && inputs.allReleased();
     return erasing && memo.paintedFresh && inputs == memo.inputs;
+}
+
+// The frame's line sets in catalogue order, from its inputs; then, in a quiz, the release of
+// every button; then the ruler.
+void paintFrame(Spectroscope &sp, const FrameInputs &in)
+{
+    SpectroscopeState &s = sp.state;
+    forms::Surface &strip = sp.strip();
+    for (const LineSet &set : lineCatalogue()) {
+        if (in.values[size_t(set.button)] == 1) {
+            loadLineSet(s, set);
+            Показ1(strip, s);
+        }
+    }
+    if (in.quiz) {
+        // Each release raises that button's Click before the next one is released.
+        for (int i = 1; i <= 11; ++i)
+            sp.ui.Check[size_t(i)]->setValue(0);
+        s.displayOn = true;
+    }
+    Шкала(strip);
 }
 
 void runFrame(Spectroscope &sp, FrameMemo &memo)
 {
     SpectroscopeState &s = sp.state;
-    forms::Surface &strip = sp.strip();
-    updateSlitLabel(sp);
-    const FrameInputs inputs = currentInputs(sp, s.slitWidth);
+    const FrameInputs inputs = collectFrameInputs(sp);
+    setSlitWidth(sp, inputs.slitWidth);
     const bool erasing = memo.erasePending;
     memo.erasePending = false;
     if (!repeatsPicture(sp, memo, inputs, erasing)) {
         if (erasing)
             стирание(sp);
-        for (const LineSet &set : lineCatalogue()) {
-            if (sp.ui.Check[set.button]->Value() == 1) {
-                loadLineSet(s, set);
-                Показ1(strip, s);
-            }
-        }
-        const bool quiz = s.quizMode;
-        if (quiz) {
-            // Each release raises that button's Click before the next one is released.
-            for (int i = 1; i <= 11; ++i)
-                sp.ui.Check[i]->setValue(0);
-            s.displayOn = true;
-        }
-        Шкала(strip);
+        paintFrame(sp, inputs);
         // A quiz frame releases buttons while it paints: its inputs describe no later frame.
-        memo.paintedFresh = erasing && !quiz;
-        memo.quizRuled = quiz;
+        memo.paintedFresh = erasing && !inputs.quiz;
+        memo.quizRuled = inputs.quiz;
         memo.inputs = inputs;
-        memo.canvasKey = strip.canvas().cacheKey();
+        memo.canvasKey = sp.strip().canvas().cacheKey();
     }
     s.frameStart = sp.clock->Timer();
     const auto wait = s.delayFactor * FrameWait;
@@ -118,10 +139,8 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
         // the wait's end would let begin, would repeat the picture and the loop go on.
         sp.waiter->waitWhileIdle(wait, [&sp, &memo] {
             const SpectroscopeState &now = sp.state;
-            const auto slit = std::int16_t(sp.ui.HScroll1->Value()); // as updateSlitLabel takes it
             return now.running
-                && repeatsPicture(
-                    sp, memo, currentInputs(sp, slit), now.displayOn && !now.quizMode);
+                && repeatsPicture(sp, memo, collectFrameInputs(sp), now.displayOn && !now.quizMode);
         });
     } else {
         sp.waiter->wait(wait);

@@ -24,9 +24,14 @@ forms::Surface &Spectroscope::strip() const
 
 void updateSlitLabel(Spectroscope &sp)
 {
-    sp.state.slitWidth = std::int16_t(sp.ui.HScroll1->Value());
+    setSlitWidth(sp, std::int16_t(sp.ui.HScroll1->Value()));
+}
+
+void setSlitWidth(Spectroscope &sp, std::int16_t width)
+{
+    sp.state.slitWidth = width;
     sp.ui.Label2->setCaption(QStringLiteral("Ширина щели каллиматора ")
-        + NumberText(double(sp.state.slitWidth) / 10) + QStringLiteral(" мм"));
+        + NumberText(double(width) / 10) + QStringLiteral(" мм"));
 }
 
 void Form5_Load(Spectroscope &sp)
