@@ -1,5 +1,6 @@
 #include "commandbutton.h"
 
+#include "focusvisible.h"
 #include "keyclick.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ namespace forms {
 CommandButton::CommandButton(QWidget *parent)
     : QPushButton(parent)
 {
+    installFocusVisibleRule(); // the style draws the focus by it
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (m_onClick)

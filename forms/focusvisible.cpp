@@ -1,8 +1,10 @@
 #include "focusvisible.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -12,10 +14,71 @@ namespace {
 
 bool isModifierAlone(int key)
 {
-    // Alt on its way to Alt+Tab, or Shift before Shift+Tab, is not use of the control.
+    // Alt on its way to Alt+Tab, or Shift before Shift+Tab, is not use of the keyboard.
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
         || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
 }
+
+// Sent to the focused control when the rule alone shows or hides its mark; a control that
+// repaints only its ring takes it, any other is repainted whole.
+const QEvent::Type RuleChanged = QEvent::Type(QEvent::registerEventType());
+
+class FocusVisibleRule : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Every event of the program passes here: the type first. (The windows' own QWindow
+        // objects see the same input before their widgets do.)
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            setKeyboardInUse(watched, false);
+            break;
+        case QEvent::KeyPress:
+            if (!isModifierAlone(static_cast<QKeyEvent *>(event)->key()))
+                setKeyboardInUse(watched, true);
+            break;
+        case QEvent::FocusIn:
+            switch (static_cast<QFocusEvent *>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                setKeyboardInUse(watched, true);
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // For the window of `receiver`, if it is a widget.
+    static void setKeyboardInUse(QObject *receiver, bool inUse)
+    {
+        if (!receiver->isWidgetType())
+            return;
+        QWidget *window = static_cast<QWidget *>(receiver)->window();
+        if (window->testAttribute(Qt::WA_KeyboardFocusChange) == inUse)
+            return;
+        window->setAttribute(Qt::WA_KeyboardFocusChange, inUse);
+        QWidget *focus = window->focusWidget();
+        if (!focus)
+            return;
+        QEvent ruleChanged(RuleChanged);
+        ruleChanged.ignore(); // (a custom event's sendEvent answers true whoever takes it)
+        QCoreApplication::sendEvent(focus, &ruleChanged);
+        if (!ruleChanged.isAccepted())
+            focus->update();
+    }
+};
 
 QRegion ringOf(const QWidget *control)
 {
@@ -26,16 +89,32 @@ QRegion ringOf(const QWidget *control)
 
 } // namespace
 
+void installFocusVisibleRule()
+{
+    static QPointer<FocusVisibleRule> rule;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (rule || !application)
+        return;
+    rule = new FocusVisibleRule(application);
+    application->installEventFilter(rule);
+}
+
+bool isFocusVisible(const QWidget *control)
+{
+    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 FocusVisible::FocusVisible(QWidget *control)
     : QObject(control)
     , m_control(control)
 {
+    installFocusVisibleRule();
     control->installEventFilter(this);
 }
 
 bool FocusVisible::isVisible() const
 {
-    return m_byKeyboard && m_control->hasFocus();
+    return isFocusVisible(m_control);
 }
 
 void FocusVisible::paint(QPainter &painter) const
@@ -46,12 +125,6 @@ void FocusVisible::paint(QPainter &painter) const
     painter.setClipRegion(ringOf(m_control));
     painter.fillRect(m_control->rect(), toQColor(FocusMarkColour));
     painter.restore();
-}
-
-void FocusVisible::setByKeyboard(bool byKeyboard)
-{
-    m_byKeyboard = byKeyboard;
-    changed();
 }
 
 void FocusVisible::changed()
@@ -71,41 +144,16 @@ bool FocusVisible::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        switch (static_cast<QFocusEvent *>(event)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            setByKeyboard(true);
-            break;
-        case Qt::ActiveWindowFocusReason: // back in the window: as it was when it left
-        case Qt::PopupFocusReason:
-            changed();
-            break;
-        default: // the mouse, code, start-up
-            setByKeyboard(false);
-            break;
-        }
-        break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            changed();
-        else
-            setByKeyboard(false);
-        break;
-    }
-    case QEvent::KeyPress:
-        if (!isModifierAlone(static_cast<QKeyEvent *>(event)->key()))
-            setByKeyboard(true);
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        setByKeyboard(false);
-        break;
+    case QEvent::FocusOut:
+        changed();
+        return false;
     default:
-        break;
+        if (event->type() != RuleChanged)
+            return false;
+        changed();
+        event->accept(); // the ring is repainted: the control need not be
+        return true;
     }
-    return false;
 }
 
 } // namespace forms

@@ -11,14 +11,25 @@ class QWidget;
 
 namespace forms {
 
-// The "focus visible" convention for a control that draws its own focus mark: the mark shows
-// while the control has the keyboard focus and the learner is using the keyboard there, that is
-// when the focus came by Tab or Shift+Tab, or after a key press in the control. Focus given at
-// start-up, from code or by a mouse press shows no mark, and a mouse press hides it again.
-// Leaving the window and coming back keeps what was shown.
+// The one "focus visible" rule of every control in the program's windows: the control that has
+// the keyboard focus shows its focus mark while its window is in keyboard use. A window comes into
+// keyboard use with any key pressed in it (Tab and Shift+Tab too; a modifier alone is none) or a
+// focus that a key brought there (Tab, Shift+Tab, a shortcut), and leaves it with the next mouse
+// press, of any button, anywhere in it. A window starts out without, so a session with the mouse
+// alone never shows a mark; focus given from code, and leaving the window and coming back, keep
+// what was shown.
 //
-// It watches the control's events itself. The mark is a ring along the control's edge, drawn by
-// paint() from the control's paintEvent; only the ring is repainted when the mark comes or goes.
+// The rule is an application event filter, installed by the first control or window made. The
+// state of a window is Qt's own Qt::WA_KeyboardFocusChange, from which the style draws the focus
+// of Qt's buttons (Qt sets it on Tab but never clears it); when the rule changes it, the window's
+// focused control is repainted.
+void installFocusVisibleRule();
+// Whether `control` shows its focus mark now.
+bool isFocusVisible(const QWidget *control);
+
+// The focus mark of a control that draws its own: a ring along its edge, drawn by paint() from
+// the control's paintEvent. When the mark comes or goes by the rule alone, only the ring is
+// repainted.
 class FocusVisible : public QObject
 {
 public:
@@ -36,12 +47,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setByKeyboard(bool byKeyboard);
     void changed();
 
     QWidget *m_control;
-    bool m_byKeyboard = false; // the focus came, or was last used, by the keyboard
-    bool m_shown = false;      // what the control shows now
+    bool m_shown = false; // what the control shows now
     std::function<void()> m_onChange;
 };
 

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "focusvisible.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@ namespace forms {
 Form::Form()
     : QWidget(nullptr)
 {
+    installFocusVisibleRule();
     setAutoFillBackground(true);
 }
 

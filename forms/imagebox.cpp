@@ -1,6 +1,7 @@
 #include "imagebox.h"
 
 #include "focusmark.h"
+#include "focusvisible.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -59,6 +60,7 @@ ImageBox::ImageBox(QWidget *parent, const QImage &picture, bool stretch)
     , m_picture(picture)
     , m_stretch(stretch)
 {
+    installFocusVisibleRule();
     static const bool installed = [] {
         QAccessible::installFactory(pictureAccessibleFor);
         return true;
@@ -82,7 +84,7 @@ void ImageBox::paintEvent(QPaintEvent *)
         painter.drawImage(QPoint(0, 0), m_picture);
     }
     painter.end();
-    if (hasFocus())
+    if (isFocusVisible(this))
         drawFocusMark(this);
 }
 

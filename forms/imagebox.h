@@ -11,8 +11,8 @@
 namespace forms {
 
 // A picture at its own size from the top-left corner, or stretched to the control's size. One
-// that is given the focus (Tab only) shows a focus mark while it has it and clicks with Space or
-// Return. A screen reader then sees it as a button.
+// that is given the focus (Tab only) clicks with Space or Return and shows its focus mark by the
+// focus-visible rule (focusvisible.h). A screen reader then sees it as a button.
 class ImageBox : public QWidget
 {
 public:

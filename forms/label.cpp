@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "focusmark.h"
+#include "focusvisible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@ namespace forms {
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
+    installFocusVisibleRule();
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAutoFillBackground(true);
@@ -67,7 +69,7 @@ void Label::keyReleaseEvent(QKeyEvent *event)
 void Label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
+    if (isFocusVisible(this))
         drawFocusMark(this);
 }
 

@@ -12,7 +12,8 @@ namespace forms {
 
 // A label with an opaque background, plain text (repeated blanks matter) and word wrap.
 // It takes the presses made on it, so they never reach the window behind. A label that is given
-// the focus (Tab only) shows a focus mark while it has it and clicks with Space or Return.
+// the focus (Tab only) clicks with Space or Return and shows its focus mark by the focus-visible
+// rule (focusvisible.h).
 class Label : public QLabel
 {
 public:

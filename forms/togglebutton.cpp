@@ -1,5 +1,6 @@
 #include "togglebutton.h"
 
+#include "focusvisible.h"
 #include "keyclick.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ namespace forms {
 ToggleButton::ToggleButton(QWidget *parent)
     : QPushButton(parent)
 {
+    installFocusVisibleRule(); // the style draws the focus by it
     setCheckable(true);
     setAutoDefault(false);
     // Every turn that does not come from setValue (which blocks signals and raises Click itself):

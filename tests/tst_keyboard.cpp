@@ -1,8 +1,8 @@
 // The main window without a mouse: the focus starts on the strip, Tab walks the controls in their
 // reading order, passing over the hidden ones, and every button is pressed with Space or Return
 // from where Tab left the focus. The title label opens the colour-mixing window and the badge the
-// author panel; Escape closes either again. The strip and the slit bar mark their focus only when
-// the keyboard brought it there.
+// author panel; Escape closes either again. Every control marks its focus only while the window is
+// in keyboard use: from a key or a Tab until the next mouse press anywhere in it.
 
 #include "support/testwindow.h"
 
@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QObject>
+#include <QPixmap>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 
@@ -55,11 +57,19 @@ QString focusName()
     return focus ? focus->objectName() : QStringLiteral("(nothing)");
 }
 
-QImage shot(QWidget *control)
+// What the screen shows of a control once the events are dispatched: unlike a grab, which paints
+// the control afresh, only what was repainted has changed. (A press on the strip changes its
+// canvas; the strip's view checks it, then repaints, each step posted after the one before.)
+QImage onScreen(QWidget *control)
 {
-    // A press on the strip changes its canvas; the screen takes it once events are dispatched.
-    QCoreApplication::processEvents();
-    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
+    return control->screen()
+        ->grabWindow(
+            control->window()->winId(), at.x(), at.y(), control->width(), control->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels that differ between two shots of the same size, and how many of them lie deeper in
@@ -100,6 +110,8 @@ private slots:
     void focusStartsOnTheStrip();
     void focusMarkOnlyWhenTheKeyboardBroughtIt_data();
     void focusMarkOnlyWhenTheKeyboardBroughtIt();
+    void mouseClickAfterTabShowsNoFocusOnAButton_data();
+    void mouseClickAfterTabShowsNoFocusOnAButton();
     void tabWalksTheControlsInOrder_data();
     void tabWalksTheControlsInOrder();
     void spacePressesAToggleButtonWithOneClick_data();
@@ -192,6 +204,7 @@ void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt_data()
         {"mouse press", {"tab away", "click"}, false},
         {"mouse press, then a key", {"tab away", "click", "key"}, true},
         {"Tab, then a mouse press", {"tab", "click"}, false},
+        {"Tab, then a mouse press elsewhere in the window", {"tab", "click elsewhere"}, false},
         {"Tab, window left and back", {"tab", "leave window"}, true},
         {"mouse press, window left and back", {"tab away", "click", "leave window"}, false},
     };
@@ -232,6 +245,9 @@ void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         } else if (step == QLatin1String("click")) {
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(100, target->height() / 2));
+        } else if (step == QLatin1String("click elsewhere")) {
+            // On a label, which takes no focus: the control keeps it.
+            QTest::mouseClick(form.control("Label4"), Qt::LeftButton);
         } else if (step == QLatin1String("key")) {
             // On the strip a key that moves nothing: a cursor key would also show the keyboard
             // cursor inside, which has tests of its own.
@@ -249,9 +265,9 @@ void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt()
         }
     }
     QCOMPARE(focusName(), control);
-    const QImage focused = shot(target);
+    const QImage focused = onScreen(target);
     focusOn(after);
-    const QImage plain = shot(target);
+    const QImage plain = onScreen(target);
 
     // The mark lies on the 2-pixel edge alone: inside it every pixel is as without the focus.
     const Difference d = difference(focused, plain, 2);
@@ -263,6 +279,38 @@ void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt()
         const QImage area = box->shownImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(focused.copy(2, 2, area.width(), area.height()) == area);
     }
+}
+
+void TestKeyboard::mouseClickAfterTabShowsNoFocusOnAButton_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("element button H") << QStringLiteral("Check1");
+    QTest::newRow("\"Очистить\"") << QStringLiteral("Command2");
+}
+
+// The buttons keep the window's one rule too: after a Tab, a click with the mouse shows the
+// button exactly as in a session with the mouse alone, and a key pressed there brings the
+// style's focus frame back.
+void TestKeyboard::mouseClickAfterTabShowsNoFocusOnAButton()
+{
+    QFETCH(QString, control);
+    QWidget *button = m_window->form->control(control.toLatin1().constData());
+    const QPoint middle = button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+    QCOMPARE(focusName(), control);
+    const QImage mouseOnly = onScreen(button);
+    // Clicked again, so that the click after Tab finds the button as the first did: H pops out,
+    // and "Ещё раз" reads "Очистить" again.
+    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+
+    QTest::keyClick(button, Qt::Key_Tab);
+    QVERIFY(focusName() != control);
+    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+    QCOMPARE(focusName(), control);
+    QCOMPARE(difference(onScreen(button), mouseOnly, 0).all, 0);
+
+    QTest::keyClick(button, Qt::Key_A); // a key that presses nothing
+    QVERIFY2(difference(onScreen(button), mouseOnly, 0).all > 0, "the key shows no focus");
 }
 
 void TestKeyboard::tabWalksTheControlsInOrder_data()
