@@ -1,6 +1,7 @@
 #include "scrollbar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
@@ -39,6 +40,17 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    // Taken, so that it reaches no control behind. Releases and moves go to QScrollBar as they
+    // come: it ends a left press only once no button is held.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
 }
 
 void ScrollBar::paintEvent(QPaintEvent *event)

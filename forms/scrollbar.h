@@ -8,8 +8,10 @@
 
 namespace forms {
 
-// A horizontal scroll bar whose Change follows every change of its value. It has no context
-// menu: Qt's own is English, and a right click would swallow the next click.
+// A horizontal scroll bar whose Change follows every change of its value. The left button alone
+// works it: a middle press does nothing (Qt's style would jump the knob to the pointer and drag
+// it), as on every button of the window. It has no context menu: Qt's own is English, and a right
+// click would swallow the next click.
 class ScrollBar : public QScrollBar
 {
 public:
@@ -21,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,14 +1,18 @@
 // The slit scroll bar: its Change follows every change of its value, by code, keys, arrows, the
-// track or the wheel, and only a change.
+// track or the wheel, and only a change. The left button alone works it: the middle and the right
+// button change nothing and open no menu.
 
 #include "support/testwindow.h"
 
 #include "forms/scrollbar.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QObject>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -24,7 +28,7 @@ void turnWheel(QWidget &widget, int angle)
     QCoreApplication::sendEvent(&widget, &wheel);
 }
 
-QPoint centreOf(const QScrollBar &bar, QStyle::SubControl part)
+QRect rectOf(const QScrollBar &bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(&bar);
@@ -36,7 +40,22 @@ QPoint centreOf(const QScrollBar &bar, QStyle::SubControl part)
     option.singleStep = bar.singleStep();
     option.pageStep = bar.pageStep();
     option.upsideDown = bar.invertedAppearance();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+QPoint centreOf(const QScrollBar &bar, QStyle::SubControl part)
+{
+    return rectOf(bar, part).center();
+}
+
+// A right click as the platform delivers it: the press, the request for a context menu, the
+// release.
+void rightClick(QWidget &widget, QPoint at)
+{
+    QTest::mousePress(&widget, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+    QCoreApplication::sendEvent(&widget, &request);
+    QTest::mouseRelease(&widget, Qt::RightButton, {}, at);
 }
 
 } // namespace
@@ -78,6 +97,16 @@ void TestScrollBar::changeFollowsEveryChange_data()
     // The wheel moves a horizontal bar the way scroll bars do: down (towards the user) is right.
     QTest::newRow("wheel down") << QStringLiteral("wheel down") << 3 << 4;
     QTest::newRow("wheel up") << QStringLiteral("wheel up") << 3 << 2;
+    // Qt's style would jump the knob to a middle press on the track, from .4 to .1 mm here.
+    QTest::newRow("middle at the track's left end")
+        << QStringLiteral("middle track left end") << 4 << 4;
+    QTest::newRow("middle on the track") << QStringLiteral("middle track right") << 3 << 3;
+    QTest::newRow("middle on an arrow") << QStringLiteral("middle right arrow") << 3 << 3;
+    QTest::newRow("middle drag of the knob") << QStringLiteral("middle drag knob") << 3 << 3;
+    QTest::newRow("right on the track") << QStringLiteral("right track right") << 3 << 3;
+    QTest::newRow("right on an arrow") << QStringLiteral("right right arrow") << 3 << 3;
+    // No menu took the click: the next one works the bar.
+    QTest::newRow("right, then the left arrow") << QStringLiteral("right, left arrow") << 3 << 2;
 }
 
 void TestScrollBar::changeFollowsEveryChange()
@@ -96,6 +125,18 @@ void TestScrollBar::changeFollowsEveryChange()
 
     std::vector<int> changes;
     bar->setOnChange([&] { changes.push_back(bar->Value()); });
+    // A menu would run its own event loop inside the press: closed at once, and noted.
+    QString menu;
+    QTimer menuCloser;
+    QObject::connect(&menuCloser, &QTimer::timeout, [&menu] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menu = popup->metaObject()->className();
+            popup->close();
+        }
+    });
+    menuCloser.start(0);
+    const QPoint trackLeftEnd
+        = rectOf(*bar, QStyle::SC_ScrollBarSubPage).topLeft() + QPoint(1, bar->height() / 2);
     if (action.startsWith(QLatin1String("store ")))
         bar->setValue(action.mid(6).toInt());
     else if (action == QLatin1String("key right"))
@@ -112,7 +153,27 @@ void TestScrollBar::changeFollowsEveryChange()
         QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(*bar, QStyle::SC_ScrollBarSubPage));
     else if (action.startsWith(QLatin1String("wheel ")))
         turnWheel(*bar, action == QLatin1String("wheel down") ? -120 : 120);
+    else if (action == QLatin1String("middle track left end"))
+        QTest::mouseClick(bar, Qt::MiddleButton, {}, trackLeftEnd);
+    else if (action == QLatin1String("middle track right"))
+        QTest::mouseClick(bar, Qt::MiddleButton, {}, centreOf(*bar, QStyle::SC_ScrollBarAddPage));
+    else if (action == QLatin1String("middle right arrow"))
+        QTest::mouseClick(bar, Qt::MiddleButton, {}, centreOf(*bar, QStyle::SC_ScrollBarAddLine));
+    else if (action == QLatin1String("middle drag knob")) {
+        QTest::mousePress(bar, Qt::MiddleButton, {}, centreOf(*bar, QStyle::SC_ScrollBarSlider));
+        QTest::mouseMove(bar, trackLeftEnd);
+        QTest::mouseRelease(bar, Qt::MiddleButton, {}, trackLeftEnd);
+    } else if (action == QLatin1String("right track right"))
+        rightClick(*bar, centreOf(*bar, QStyle::SC_ScrollBarAddPage));
+    else if (action == QLatin1String("right right arrow"))
+        rightClick(*bar, centreOf(*bar, QStyle::SC_ScrollBarAddLine));
+    else if (action == QLatin1String("right, left arrow")) {
+        rightClick(*bar, centreOf(*bar, QStyle::SC_ScrollBarAddPage));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, centreOf(*bar, QStyle::SC_ScrollBarSubLine));
+    } else
+        QFAIL(qPrintable("unknown action " + action));
 
+    QCOMPARE(menu, QString());
     QCOMPARE(bar->Value(), end);
     if (end == start)
         QVERIFY(changes.empty());
