@@ -13,6 +13,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../tests/e2e/lib.sh"
 program=${1:?usage: click_latency.sh path/to/spectra [clicks]}
 clicks=${2:-20}
+e2e_load_places "$program"
 
 e2e_start_xvfb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
@@ -22,16 +23,18 @@ e2e_wait_still
 
 # The slit to 10; then "Пуск".
 e2e_slit_to_10
-read -r x y <<<"$(e2e_centre 6700 7500 1935 615)"
-e2e_click "$x" "$y"
+e2e_click_control Command3 # "Пуск"
 sleep 0.5
 
-# The 656 nm line of H (column 535) takes the picture's colour of its column down the lower band,
-# rows 145 to 179 of the strip (the ruler's numbers end above them).
-read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" 535 45)"
-read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)" # Check1 "H"
-/usr/bin/python3 "$here/click_latency.py" "$clicks" "$h_x" "$h_y" $((E2E_STRIP_LEFT + 535)) \
-    $((E2E_STRIP_TOP + 145)) 35 "$r" "$g" "$b" >"$E2E_TMP/times" ||
+# The 656 nm line of H takes the picture's colour of its column down the lower band, rows 145 to
+# 179 of the strip (the ruler's numbers end above them).
+column=$(e2e_strip_column 656)
+read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" "$column" 45)"
+read -r line_x line_top <<<"$(e2e_strip_point "$column" 145)"
+read -r _ line_bottom <<<"$(e2e_strip_point "$column" 179)"
+read -r h_x h_y <<<"$(e2e_control_centre Check1)" # "H"
+"$E2E_PYTHON" "$here/click_latency.py" "$clicks" "$h_x" "$h_y" "$line_x" "$line_top" \
+    $((line_bottom - line_top + 1)) "$r" "$g" "$b" >"$E2E_TMP/times" ||
     e2e_fail "the latency helper failed"
 
 summary() {

@@ -46,6 +46,7 @@ fi
 
 # shellcheck source=tests/e2e/lib.sh
 source "$here/../tests/e2e/lib.sh"
+e2e_load_places "$program"
 case_name=$SPECTRA_BENCH_CASE
 case $case_name in
 display | display-a11y | display-colour-a11y | display-orca) workload=display ;;
@@ -99,9 +100,11 @@ if [ "$case_name" = display-orca ]; then
     # activates the window, H, Na and "Пуск" by keyboard; then the display stands still.
     absolute=$(realpath "$program")
     settle_s=8
+    # The click lands on the instruction label, which has no handler: it only activates the window.
+    read -r label1_dx label1_dy <<<"$(e2e_centre_in Label1)"
     "$here/../tests/e2e/orca-speech" --lang C.UTF-8 -- "$absolute" >"$E2E_TMP/said.txt" 2>&1 \
         <<STEPS &
-click 300 480
+click $label1_dx $label1_dy
 key Tab space Tab Tab space
 key --repeat 10 Tab
 key space
@@ -129,9 +132,6 @@ a11y=off
 window=main
 [[ $case_name == *-colour-* ]] && window=colour
 
-strip_left=$E2E_STRIP_LEFT
-strip_top=$E2E_STRIP_TOP
-
 e2e_start_xvfb
 if [ "$a11y" = on ]; then
     # A desktop starts the accessibility bus's launcher with the session; Qt does not start it
@@ -155,31 +155,28 @@ e2e_start_program "$program"
 e2e_wait_window "Спектры" >/dev/null
 e2e_wait_still
 
-read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)" # Command3 "Пуск" / "Стоп"
 if [ "$workload" = display ]; then
-    # Check1 .. Check9, Check11, then Check10 (which presses H, He and Na, already pressed): Left,
-    # Top from ScaleHeight, width in twips after the first Resize.
-    for button in "300 8300 735" "1300 8300 855" "2300 8300 855" "3300 8250 855" \
-        "4300 8300 855" "5300 8300 855" "6300 8250 855" "7300 8250 855" "8300 8250 855" \
-        "9300 8300 855" "11300 8300 2175"; do
-        read -r left top width <<<"$button"
-        read -r x y <<<"$(e2e_centre "$left" "$top" "$width" 495)"
-        e2e_click "$x" "$y"
+    # Check1 .. Check9, Check11, then Check10 (which presses H, He and Na, already pressed).
+    for button in 1 2 3 4 5 6 7 8 9 11 10; do
+        e2e_click_control "Check$button"
     done
     e2e_slit_to_10
-    e2e_click "$start_x" "$start_y"
-    # The display draws: hydrogen's 656 nm line (column 535) shows down the lower band. (Many
-    # other lines turn black here: they sample under an earlier set's absorption line.)
-    read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" 535 45)"
-    e2e_wait_colour $((strip_left + 535)) $((strip_top + 150)) "$r" "$g" "$b" 2 10
+    e2e_click_control Command3 # "Пуск"
+    # The display draws: hydrogen's 656 nm line shows down the lower band. (Many other lines
+    # turn black here: they sample under an earlier set's absorption line.)
+    red_column=$(e2e_strip_column 656)
+    read -r r g b <<<"$(e2e_pixel "$here/../assets/strip.png" "$red_column" 45)"
+    read -r x y <<<"$(e2e_strip_point "$red_column" 150)"
+    e2e_wait_colour "$x" "$y" "$r" "$g" "$b" 2 10
 else
-    read -r x y <<<"$(e2e_centre 11300 7500 1815 615)" # Command1 "Смесь газов"
-    e2e_click "$x" "$y"
+    e2e_click_control Command1 # "Смесь газов"
     # Every mixture lights the lower band somewhere: wait for the first lit pixel of its row.
+    read -r strip_left _ strip_width _ <<<"$(e2e_strip_rect)"
+    read -r _ low_y <<<"$(e2e_strip_point 0 178)"
     lit=0
     for _ in $(seq 200); do
         e2e_screenshot "$E2E_TMP/quiz.ppm"
-        lit=$(/usr/bin/python3 - "$E2E_TMP/quiz.ppm" "$strip_left" $((strip_top + 178)) <<'EOF'
+        lit=$("$E2E_PYTHON" - "$E2E_TMP/quiz.ppm" "$strip_left" "$low_y" "$strip_width" <<'EOF'
 import sys
 data = open(sys.argv[1], "rb").read()
 fields, pos = [], 0
@@ -190,8 +187,8 @@ while len(fields) < 4:
     fields.append(data[pos:end])
     pos = end + 1
 width = int(fields[1])
-left, row = int(sys.argv[2]), int(sys.argv[3])
-line = data[pos + (row * width + left) * 3:pos + (row * width + left + 755) * 3]
+left, row, columns = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+line = data[pos + (row * width + left) * 3:pos + (row * width + left + columns) * 3]
 print(sum(1 for i in range(0, len(line), 3) if sum(line[i:i + 3]) > 30))
 EOF
         )
@@ -201,8 +198,7 @@ EOF
     [ "$lit" -gt 0 ] || e2e_fail "the quiz drew no lines within 10 s"
 fi
 if [ "$window" = colour ]; then
-    read -r x y <<<"$(e2e_centre 11700 2400 2895 1455)" # Label5, the title
-    e2e_click "$x" "$y"
+    e2e_click_control Label5 # the title
     e2e_wait_window "Form1" >/dev/null
 fi
 # The pointer off every window (a control under it would show its hover look), then a second
@@ -216,12 +212,13 @@ shots="-"
 different=0
 if [ "$window" = main ]; then
     # Screenshots of the strip while it runs, then the stop button: the last frame stays.
-    crop="755x183+${strip_left}+${strip_top}"
+    read -r strip_left strip_top strip_width strip_height <<<"$(e2e_strip_rect)"
+    crop="${strip_width}x${strip_height}+${strip_left}+${strip_top}"
     for i in $(seq "$screenshots"); do
         import -window root -crop "$crop" -depth 8 "$E2E_TMP/during-$i.ppm"
         sleep 0.037
     done
-    e2e_click "$start_x" "$start_y"
+    e2e_click_control Command3 # "Стоп"
     e2e_mouse_move 5 5
     e2e_wait_still
     import -window root -crop "$crop" -depth 8 "$E2E_TMP/after-stop.ppm"

@@ -80,13 +80,13 @@ build_all() {
     cmake --build "$SPECTRA_BUILD" || die "build failed"
 }
 
-# build_target TARGET: only that target (and what it needs), with only what building and running
-# need installed, configuring a new folder with no extra settings. Build options are not configure
-# settings: `cmake -B ... --target` fails.
+# build_target TARGET...: only those targets (and what they need), with only what building and
+# running need installed, configuring a new folder with no extra settings. Build options are not
+# configure settings: `cmake -B ... --target` fails.
 build_target() {
     ensure_packages run
     ensure_configured
-    cmake --build "$SPECTRA_BUILD" --target "$1" || die "build failed"
+    cmake --build "$SPECTRA_BUILD" --target "$@" || die "build failed"
 }
 
 # The C++ files of the repository, NUL-separated: in a git checkout the tracked ones and the new

@@ -13,17 +13,14 @@
 #include "forms/scrollbar.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
-#include "mainwindow/form5layout.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -236,7 +233,6 @@ private slots:
     void resizeWidthOnlyMovesNothing();
     void resizeMinimisedAndRestored();
     void resizeMaximisedAndRestored();
-    void endToEndPlacesAreTheLayout();
 
 private:
     QWidget *control(const char *name) const;
@@ -724,37 +720,6 @@ void TestForm5::resizeMaximisedAndRestored()
     dispatch();
     QCOMPARE(form.height(), ClientHeight);
     QVERIFY(geometries(form) == before);
-}
-
-// The end-to-end checks and the screenshot script click controls at the places of their own table
-// (E2E_CONTROLS in tests/e2e/lib.sh): it must be the layout's, or they click beside the controls.
-void TestForm5::endToEndPlacesAreTheLayout()
-{
-    QFile file(QStringLiteral(SPECTRA_SOURCE_DIR "/tests/e2e/lib.sh"));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QString script = QString::fromUtf8(file.readAll());
-    const QRegularExpression table(QStringLiteral("declare -A E2E_CONTROLS=\\((.*?)\\n\\)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch block = table.match(script);
-    QVERIFY2(block.hasMatch(), "no E2E_CONTROLS table in tests/e2e/lib.sh");
-    std::map<QString, QString> places; // name: "left fromBottom width height"
-    const QRegularExpression entry(QStringLiteral("\\[(\\w+)\\]=\"([^\"]*)\""));
-    for (const QRegularExpressionMatch &m : entry.globalMatch(block.captured(1)))
-        places[m.captured(1)] = m.captured(2);
-
-    std::map<QString, QString> layout;
-    for (const form5layout::ResizeRow &row : form5layout::resizeTable()) {
-        for (const form5layout::ControlRow &control : form5layout::controls()) {
-            if (QLatin1String(control.name) == QLatin1String(row.name)) {
-                layout[QLatin1String(row.name)] = QStringLiteral("%1 %2 %3 %4")
-                                                      .arg(double(row.left))
-                                                      .arg(double(row.fromBottom))
-                                                      .arg(double(control.width))
-                                                      .arg(double(control.height));
-            }
-        }
-    }
-    QCOMPARE(places, layout);
 }
 
 QTEST_MAIN(TestForm5)

@@ -12,13 +12,13 @@ strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"
 command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
 
-read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"            # Check1 "H"
-read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"   # Command3 "Пуск"
-read -r quiz_x quiz_y <<<"$(e2e_centre 11300 7500 1815 615)"    # Command1 "Смесь газов"
-read -r check_x check_y <<<"$(e2e_centre 13300 7500 1575 615)"  # Command4, shown by the quiz
-strip_left=$E2E_STRIP_LEFT
-strip_top=$E2E_STRIP_TOP
-
+program=$1
+e2e_load_places "$program"
+read -r check_x check_y <<<"$(e2e_control_centre Command4)" # shown by the quiz
+# H's red 656 nm line down the lower band, and the strip picture's colour there.
+red_column=$(e2e_strip_column 656)
+read -r red_x red_y <<<"$(e2e_strip_point "$red_column" 150)"
+read -r red_r red_g red_b <<<"$(e2e_pixel "$strip" "$red_column" 45)"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -41,15 +41,13 @@ close_while_running() {
     local window
     window=$(e2e_wait_window "Спектры")
     e2e_wait_still
-    e2e_click "$h_x" "$h_y"
-    e2e_click "$start_x" "$start_y"
+    e2e_click_control Check1   # H
+    e2e_click_control Command3 # "Пуск"
 
-    # H's red 656 nm line down the lower band shows that the display draws.
-    local col=535 r g b
-    read -r r g b <<<"$(e2e_pixel "$strip" "$col" 45)"
-    e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$r" "$g" "$b" 2 10
+    # H's red line shows that the display draws.
+    e2e_wait_colour "$red_x" "$red_y" "$red_r" "$red_g" "$red_b" 2 10
     if [ "$nested" = yes ]; then
-        e2e_click "$quiz_x" "$quiz_y"
+        e2e_click_control Command1 # "Смесь газов"
         # The quiz shows its check button "Нажми" where the window was bare before.
         wait_not_form_grey "$check_x" "$check_y"
     fi
@@ -71,7 +69,6 @@ close_while_running() {
     e2e_check "$what: exit within 0.5 s" test $((ended - started)) -le 500
 }
 
-program=$1
 e2e_start_xvfb
 close_while_running "display" no
 close_while_running "quiz inside a display" yes

@@ -8,11 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
 program=$1
-
-read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"              # Check1 "H"
-read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"     # Command3 "Пуск"
-read -r quiz_x quiz_y <<<"$(e2e_centre 11300 7500 1815 615)"      # Command1 "Смесь газов"
-read -r title_x title_y <<<"$(e2e_centre 11700 2400 2895 1455)"   # Label5
+e2e_load_places "$program"
 
 expect_clean_end() {
     e2e_wait_exit 500
@@ -25,9 +21,9 @@ e2e_start_xvfb
 e2e_start_program "$program"
 e2e_wait_window "Спектры" >/dev/null
 e2e_wait_still
-e2e_click "$h_x" "$h_y"
-e2e_click "$start_x" "$start_y"
-e2e_click "$quiz_x" "$quiz_y"
+e2e_click_control Check1   # H
+e2e_click_control Command3 # "Пуск"
+e2e_click_control Command1 # "Смесь газов"
 sleep 0.3
 e2e_check "a quiz runs inside the display" e2e_program_running
 kill -TERM "$E2E_PROGRAM_PID"
@@ -38,15 +34,15 @@ expect_clean_end "SIGTERM during a quiz in a display"
 e2e_start_program "$program"
 main=$(e2e_wait_window "Спектры")
 e2e_wait_still
-e2e_click "$h_x" "$h_y"
-e2e_click "$start_x" "$start_y"
-e2e_click "$title_x" "$title_y"
+e2e_click_control Check1
+e2e_click_control Command3
+e2e_click_control Label5 # the title
 mixing=$(e2e_wait_window "Form1")
 e2e_wait_window_gone "Спектры"
 e2e_close_box "$mixing" || e2e_fail "could not send the close message"
 e2e_wait_window "Спектры" >/dev/null
 e2e_check "the program still runs, with its main window" e2e_program_running
-e2e_click "$title_x" "$title_y"
+e2e_click_control Label5
 e2e_wait_window "Form1" >/dev/null
 e2e_wait_window_gone "Спектры"
 e2e_close_box "$main" || e2e_fail "could not send the close message"

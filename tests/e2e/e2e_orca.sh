@@ -8,6 +8,12 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
 [ -x "$program" ] || { echo "FAIL: no program at '$program'"; exit 1; }
+# shellcheck source=tests/e2e/places.sh
+source "$here/places.sh"
+places_load "$program" || { echo "FAIL: no places for '$program'"; exit 1; }
+# The instruction label, which has no handler, in the window's client area.
+# shellcheck disable=SC2154 # set by places_load
+read -r label1_x label1_y label1_w label1_h <<<"$PLACE_Form5_Label1"
 fail=0
 expect() { # WHAT TEXT: one check on what Orca said
     if grep -qF -- "$2" "$said"; then
@@ -22,8 +28,8 @@ trap 'rm -f "$said"' EXIT
 
 # Tab order from the strip: H, He, Na, Ne, "Очистить", the slit, Hg ... "Смесь газов", "Пуск".
 # The click lands on the instruction label, which has no handler: it only activates the window.
-"$here/orca-speech" --lang C.UTF-8 -- "$program" >"$said" 2>&1 <<'STEPS' || fail=1
-click 300 480
+"$here/orca-speech" --lang C.UTF-8 -- "$program" >"$said" 2>&1 <<STEPS || fail=1
+click $((label1_x + label1_w / 2)) $((label1_y + label1_h / 2))
 say
 key Tab space Tab Tab space
 key --repeat 10 Tab

@@ -9,22 +9,12 @@ source "$here/lib.sh"
 strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"
 
-# The places come from tests/e2e/lib.sh: the client area (E2E_CLIENT_*), the strip's drawing
-# area (E2E_STRIP_LEFT, E2E_STRIP_TOP) and the controls after the first Resize (E2E_CONTROLS).
-client_left=$E2E_CLIENT_LEFT
-client_top=$E2E_CLIENT_TOP
-client_width=$E2E_CLIENT_WIDTH
-client_height=$E2E_CLIENT_HEIGHT
-strip_left=$E2E_STRIP_LEFT
-strip_top=$E2E_STRIP_TOP
-
-# Label5: Left, ScaleHeight minus Top, width, height in twips.
-read -r label5_twips_left label5_from_bottom label5_twips_width label5_twips_height \
-    <<<"${E2E_CONTROLS[Label5]}"
-label5_left=$((client_left + $(e2e_px "$label5_twips_left")))
-label5_top=$((client_top + $(e2e_px $((E2E_SCALE_HEIGHT - label5_from_bottom)))))
-label5_width=$(e2e_px "$label5_twips_width")
-label5_height=$(e2e_px "$label5_twips_height")
+# The places come from the program's own tables (e2e_load_places): the client area, Label5 and
+# the strip's drawing area.
+e2e_load_places "$1"
+read -r client_left client_top client_width client_height <<<"$(e2e_places_value SCREEN_Form5)"
+read -r label5_left label5_top label5_width label5_height \
+    <<<"$(e2e_places_value SCREEN_Form5_Label5)"
 # Its caption is centred in the top two lines; the lower left part is bare background.
 label5_x=$((label5_left + 6))
 label5_y=$((label5_top + label5_height * 2 / 3))
@@ -55,8 +45,8 @@ for point in "0 45" "40 45" "120 45" "200 45" "300 45" "377 45" "460 45" "560 45
     "754 45" "300 0" "300 1" "500 8" "250 93" "400 97" "400 150" "754 182" "0 0"; do
     read -r col row <<<"$point"
     read -r r g b <<<"$(e2e_pixel "$strip" "$col" "$row")"
-    e2e_expect_colour "strip ($col, $row)" "$shot" $((strip_left + col)) $((strip_top + row)) \
-        "$r" "$g" "$b" 2
+    read -r x y <<<"$(e2e_strip_point "$col" "$row")"
+    e2e_expect_colour "strip ($col, $row)" "$shot" "$x" "$y" "$r" "$g" "$b" 2
 done
 
 e2e_check "the program still runs" e2e_program_running

@@ -12,9 +12,13 @@ program=$(realpath "$1")
 strace=/usr/bin/strace
 [ -x "$strace" ] || e2e_fail "no $strace (package strace)"
 
-read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"              # Check1 "H"
-read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)"     # Command3 "Пуск"
-read -r title_x title_y <<<"$(e2e_centre 11700 2400 2895 1455)"   # Label5
+e2e_load_places "$program"
+# A probe on hydrogen's 656 nm line, deep in the black band; picks at 500 and 600 nm on the colour
+# window's strip; and that window's free area.
+read -r probe_x probe_y <<<"$(e2e_strip_point "$(e2e_strip_column 656)" 150)"
+read -r pick1_x pick1_y <<<"$(e2e_strip_point "$(e2e_strip_column 500 Form12)" 50 Form12)"
+read -r pick2_x pick2_y <<<"$(e2e_strip_point "$(e2e_strip_column 600 Form12)" 50 Form12)"
+read -r free_x free_y <<<"$(e2e_free_place Form12)"
 
 # With the X server comes the script's session bus, as a desktop has one: without it, libdbus
 # would try to start a bus of its own for the accessibility bridge.
@@ -25,16 +29,16 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 e2e_start_program "$strace" -f -qq -e trace=%file,%network,execve -o "$trace" "$program"
 main=$(e2e_wait_window "Спектры")
 e2e_wait_still
-e2e_click "$h_x" "$h_y"
-e2e_click "$start_x" "$start_y"
+e2e_click_control Check1   # H
+e2e_click_control Command3 # "Пуск"
 sleep 0.3
-e2e_click $((E2E_STRIP_LEFT + 535)) $((E2E_STRIP_TOP + 150))
-e2e_click "$start_x" "$start_y"
-e2e_click "$title_x" "$title_y"
+e2e_click "$probe_x" "$probe_y"
+e2e_click_control Command3 # "Стоп"
+e2e_click_control Label5   # the title
 e2e_wait_window "Form1" >/dev/null
-e2e_click 300 200
-e2e_click 500 200
-e2e_click 1010 429 # the free area: back to the main window
+e2e_click "$pick1_x" "$pick1_y"
+e2e_click "$pick2_x" "$pick2_y"
+e2e_click "$free_x" "$free_y" # back to the main window
 e2e_wait_window "Спектры" >/dev/null
 e2e_close_box "$main" || e2e_fail "could not send the close message"
 e2e_wait_exit 5000

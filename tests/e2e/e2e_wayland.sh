@@ -16,6 +16,7 @@ command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package
 command -v mutter >/dev/null || e2e_fail "no mutter (package mutter)"
 command -v Xwayland >/dev/null || e2e_fail "no Xwayland (package xwayland)"
 program=$1
+e2e_load_places "$program"
 
 # mutter takes its settings from the script's HOME and talks to the script's session bus.
 e2e_start_session_bus

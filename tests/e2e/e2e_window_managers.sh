@@ -16,6 +16,7 @@ source "$here/lib.sh"
 source "$here/wm.sh"
 command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
 program=$1
+e2e_load_places "$program"
 
 # shellcheck disable=SC2119 # the default screen size
 e2e_start_xvfb

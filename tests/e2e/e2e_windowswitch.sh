@@ -13,46 +13,43 @@ strip=$here/../../assets/strip.png
 [ -f "$strip" ] || e2e_fail "no strip picture at $strip"
 command -v /usr/bin/python3 >/dev/null || e2e_fail "no /usr/bin/python3 (package python3)"
 
-read -r h_x h_y <<<"$(e2e_centre 300 8300 735 495)"          # Check1 "H"
-read -r start_x start_y <<<"$(e2e_centre 6700 7500 1935 615)" # Command3 "Пуск"
-read -r title_x title_y <<<"$(e2e_centre 11700 2400 2895 1455)" # Label5
-strip_left=$E2E_STRIP_LEFT
-strip_top=$E2E_STRIP_TOP
-# An empty corner of Label1 (Left 100, Top ScaleHeight - 2600, 11295 x 2415 twips).
-label1_x=$((E2E_CLIENT_LEFT + $(e2e_px 100) + 700))
-label1_y=$((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - 2600))) + 140))
-
-# The colour-mixing window's client area: Left 1650, Top 1935, 14610 x 7155 twips.
-mixing_geometry="110 129 974 477"
-free_x=$((110 + 900))
-free_y=$((129 + 300))
-
+program=$1
+e2e_load_places "$program"
+# Label1 near its lower right corner, clear of its text.
+read -r label1_x label1_y label1_w label1_h <<<"$(e2e_places_value SCREEN_Form5_Label1)"
+label1_x=$((label1_x + label1_w - 10))
+label1_y=$((label1_y + label1_h - 10))
+# The colour-mixing window's client area as the program places it, and its free area.
+mixing_geometry=$(e2e_places_value SCREEN_Form12)
+read -r free_x free_y <<<"$(e2e_free_place Form12)"
+# Hydrogen's red 656 nm line down the lower band, and the strip picture's colour there.
+col=$(e2e_strip_column 656)
+read -r red_x red_y <<<"$(e2e_strip_point "$col" 150)"
+read -r _ below_y <<<"$(e2e_strip_point "$col" 170)"
+read -r red_r red_g red_b <<<"$(e2e_pixel "$strip" "$col" 45)"
 
 # The window's title as a window manager reads it (UTF-8).
 caption() {
     xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
 }
 
-program=$1
 e2e_start_xvfb
 e2e_start_program "$program"
 main=$(e2e_wait_window "Спектры")
 e2e_wait_still
 
 # H runs: its red 656 nm line goes down the lower band in the strip picture's colour there.
-col=535
-read -r red_r red_g red_b <<<"$(e2e_pixel "$strip" "$col" 45)"
-e2e_click "$h_x" "$h_y"
-e2e_click "$start_x" "$start_y"
-e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
-e2e_click $((strip_left + col)) $((strip_top + 150))
+e2e_click_control Check1   # H
+e2e_click_control Command3 # "Пуск"
+e2e_wait_colour "$red_x" "$red_y" "$red_r" "$red_g" "$red_b" 2 10
+e2e_click "$red_x" "$red_y"
 e2e_wait_colour "$label1_x" "$label1_y" "$red_r" "$red_g" "$red_b" 2 10
 
 # The title label opens the colour-mixing window in place of the main window.
-e2e_click "$title_x" "$title_y"
+e2e_click_control Label5
 mixing=$(e2e_wait_window "Form1")
 e2e_wait_window_gone "Спектры"
-e2e_check "the colour-mixing window at 110, 129, 974 x 477" \
+e2e_check "the colour-mixing window at $mixing_geometry" \
     test "$(e2e_window_geometry "$mixing")" = "$mixing_geometry"
 # The caption a window manager shows is the window's own, with nothing added to it.
 e2e_check "its caption reads Form1" test "$(caption "$mixing")" = "Form1"
@@ -68,14 +65,14 @@ e2e_click "$free_x" "$free_y"
 back=$(e2e_wait_window "Спектры")
 e2e_wait_window_gone "Form1"
 e2e_check "the same main window comes back" test "$back" = "$main"
-e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
+e2e_wait_colour "$red_x" "$red_y" "$red_r" "$red_g" "$red_b" 2 10
 e2e_wait_colour "$label1_x" "$label1_y" "$red_r" "$red_g" "$red_b" 2 10
 e2e_screenshot "$E2E_TMP/back.png"
 e2e_expect_colour "the display draws on after the switch" "$E2E_TMP/back.png" \
-    $((strip_left + col)) $((strip_top + 170)) "$red_r" "$red_g" "$red_b" 2
+    "$red_x" "$below_y" "$red_r" "$red_g" "$red_b" 2
 
 # The colour-mixing window's close box comes back too, and the program goes on.
-e2e_click "$title_x" "$title_y"
+e2e_click_control Label5
 again=$(e2e_wait_window "Form1")
 e2e_check "the same colour-mixing window opens again" test "$again" = "$mixing"
 e2e_wait_window_gone "Спектры"
@@ -84,7 +81,7 @@ e2e_wait_window "Спектры" >/dev/null
 e2e_wait_window_gone "Form1"
 sleep 0.3
 e2e_check "the program still runs after the colour-mixing window's close box" e2e_program_running
-e2e_wait_colour $((strip_left + col)) $((strip_top + 150)) "$red_r" "$red_g" "$red_b" 2 10
+e2e_wait_colour "$red_x" "$red_y" "$red_r" "$red_g" "$red_b" 2 10
 
 # And the main window's close box still ends it.
 e2e_close_box "$main" || e2e_fail "could not send the close message"

@@ -3,18 +3,19 @@
 # screenshots, pixels and mouse clicks. Source it from a script that runs under `set -euo pipefail`:
 #
 #     source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+#     e2e_load_places "$1"
 #     e2e_start_xvfb
 #     e2e_start_program "$1"
 #     wid=$(e2e_wait_window "Спектры")
 #     e2e_screenshot shot.ppm
-#     e2e_expect_colour "Label5" shot.ppm 909 598 0xC0 0xFF 0xFF
-#     e2e_click 609 215
+#     read -r x y <<<"$(e2e_free_place)"
+#     e2e_expect_colour "the window's grey" shot.ppm "$x" "$y" 0xE0 0xE0 0xE0
+#     e2e_click_control Command3
 #     e2e_finish
 #
 # Everything started here is stopped when the script exits, however it exits. Screen places are in
-# pixels from the top-left corner of the screen. With no window manager a window's client area
-# lies exactly where the program puts it, so a control's screen place is the window's place plus
-# the control's place in the window.
+# pixels from the top-left corner of the screen; every place of the program's comes from the
+# program's own tables (e2e_load_places, below).
 #
 # Each script is a session of its own: its own X server, its own session bus (started with the X
 # server, or at the latest with the program), and its own HOME, XDG_RUNTIME_DIR and XDG config,
@@ -451,84 +452,118 @@ e2e_close_box() {
     e2e_client_message window "$1" WM_PROTOCOLS WM_DELETE_WINDOW 0 # 0: CurrentTime
 }
 
-# Places of the main window's controls. With no window manager the client area's top-left corner
-# is where the program puts it (1845, 1920 twips); the first Resize puts a control's Top at
-# ScaleHeight (8505 twips) minus its distance from the bottom.
-E2E_CLIENT_LEFT=123
-E2E_CLIENT_TOP=128
-E2E_CLIENT_WIDTH=1001
-E2E_CLIENT_HEIGHT=567
-E2E_SCALE_HEIGHT=8505
-# The colour-mixing window's client area: left, top, width, height in pixels.
-E2E_MIXING_GEOMETRY="110 129 974 477"
+# Places come from the one source, the program's own tables (tests/e2e/places.sh): a script calls
+# e2e_load_places with the program before it clicks or reads anything. They are in pixels. FORM
+# names a window: Form5, the main window (the default), or Form12, the colour-mixing window. With
+# no window manager a window's client area lies where the program puts it (SCREEN_FORM), so a
+# control's screen place is the window's place plus its place in the window; under a window
+# manager, measure the window (e2e_window_geometry) and add the place in the window.
+# shellcheck source=tests/e2e/places.sh
+source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
 
-# The main window's controls after the first Resize: Left, ScaleHeight minus Top, width and
-# height, in twips, as mainwindow/form5layout.cpp has them (tst_form5 checks that they agree).
-declare -A E2E_CONTROLS=(
-    [Check1]="300 8300 735 495"
-    [Check2]="1300 8300 855 495"
-    [Check3]="2300 8300 855 495"
-    [Check4]="3300 8250 855 495"
-    [Check5]="4300 8300 855 495"
-    [Check6]="5300 8300 855 495"
-    [Check7]="6300 8250 855 495"
-    [Check8]="7300 8250 855 495"
-    [Check9]="8300 8250 855 495"
-    [Check10]="11300 8300 2175 495"
-    [Check11]="9300 8300 855 495"
-    [Label2]="100 7500 2895 615"
-    [HScroll1]="3400 7500 2775 615"
-    [Command3]="6700 7500 1935 615"
-    [Command2]="9000 7500 2055 615"
-    [Command1]="11300 7500 1815 615"
-    [Command4]="13300 7500 1575 615"
-    [Label1]="100 2600 11295 2415"
-    [Label3]="11700 6400 3015 1335"
-    [Label4]="11700 4600 3015 1815"
-    [Label5]="11700 2400 2895 1455"
-    [Picture1]="100 6500 11385 2805"
-)
-
-# e2e_px TWIPS: pixels, 15 twips to a pixel, rounded half away from zero as the program does.
-e2e_px() { echo $((($1 * 2 + 15) / 30)); }
-
-# e2e_centre LEFT FROM_BOTTOM WIDTH HEIGHT (twips): "X Y" of a main-window control's centre on the
-# screen.
-e2e_centre() {
-    echo $((E2E_CLIENT_LEFT + $(e2e_px "$1") + $(e2e_px "$3") / 2)) \
-        $((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - $2))) + $(e2e_px "$4") / 2))
+# e2e_load_places PROGRAM [ARGUMENT...]: where PROGRAM, started with those ARGUMENTs, puts its
+# windows and controls, its strips' drawing areas and frames, its line catalogue (LINES_Check1 ..
+# LINES_Check11) and the quiz mixtures (MIXTURE_1 .. MIXTURE_10), as variables of the script (the
+# head of tests/places/spectra_places.cpp names each); the file they come from is E2E_PLACES,
+# which tests/e2e/places.py reads for the scripts' Python.
+e2e_load_places() {
+    E2E_PLACES=$E2E_TMP/places.sh
+    places_print "$@" >"$E2E_PLACES" 2>"$E2E_TMP/places.log" || {
+        cat "$E2E_TMP/places.log" >&2
+        e2e_fail "no places for $1"
+    }
+    export E2E_PLACES
+    # shellcheck source=/dev/null
+    source "$E2E_PLACES"
 }
 
-# e2e_control_centre NAME: "X Y" of the centre of that main-window control (E2E_CONTROLS) on the
-# screen.
+# e2e_python ARGUMENT...: Debian's python3 (E2E_PYTHON) with this folder on its path, for Python
+# that imports places.py; it writes no bytecode into the source tree.
+e2e_python() {
+    PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") PYTHONDONTWRITEBYTECODE=1 "$E2E_PYTHON" "$@"
+}
+
+# e2e_places_fail MESSAGE: ends the script, also from inside $(...), where e2e_fail would only end
+# the subshell and leave the caller to click at nothing.
+e2e_places_fail() {
+    e2e_log "FAIL: $*"
+    kill -TERM $$
+    exit 1
+}
+
+# e2e_places_value NAME: prints the value of the places' variable NAME, and ends the script when
+# there is none: the places were not loaded, or the program has no such control.
+e2e_places_value() {
+    [ -n "${!1:-}" ] || e2e_places_fail "no $1 in the places (no such control, or no e2e_load_places)"
+    printf '%s\n' "${!1}"
+}
+
+# e2e_centre_in CONTROL [FORM]: "DX DY", the control's centre in its window's client area.
+e2e_centre_in() {
+    local x y w h
+    read -r x y w h <<<"$(e2e_places_value "PLACE_${2:-Form5}_$1")"
+    echo $((x + w / 2)) $((y + h / 2))
+}
+
+# e2e_control_centre CONTROL [FORM]: "X Y", the control's centre on the screen.
 e2e_control_centre() {
-    local place=${E2E_CONTROLS[$1]:-}
-    [ -n "$place" ] || e2e_fail "no control $1 in E2E_CONTROLS"
-    # shellcheck disable=SC2086 # the four numbers are four arguments
-    e2e_centre $place
+    local x y w h
+    read -r x y w h <<<"$(e2e_places_value "SCREEN_${2:-Form5}_$1")"
+    echo $((x + w / 2)) $((y + h / 2))
 }
 
-# e2e_click_control NAME: a left click on the centre of that main-window control.
+# e2e_click_control CONTROL [FORM]: a left click on the centre of that control.
 e2e_click_control() {
     local x y
-    read -r x y <<<"$(e2e_control_centre "$1")"
+    read -r x y <<<"$(e2e_control_centre "$@")"
     e2e_click "$x" "$y"
+}
+
+# e2e_free_in [FORM]: "DX DY", a place of the window's client area that no control covers, where a
+# click is a click on the window itself.
+e2e_free_in() { e2e_places_value "FREE_${1:-Form5}"; }
+
+# e2e_free_place [FORM]: the same on the screen.
+e2e_free_place() {
+    local x y dx dy
+    read -r x y _ <<<"$(e2e_places_value "SCREEN_${1:-Form5}")"
+    read -r dx dy <<<"$(e2e_free_in "$@")"
+    echo $((x + dx)) $((y + dy))
+}
+
+# e2e_strip_rect [FORM]: "X Y WIDTH HEIGHT", the drawing area of the window's strip (Picture1,
+# inside its border) on the screen.
+e2e_strip_rect() { e2e_places_value "STRIP_SCREEN_${1:-Form5}_Picture1"; }
+
+# e2e_strip_point COLUMN ROW [FORM]: "X Y" on the screen of the centre of that pixel of the strip's
+# canvas (the strip picture's pixel, where the picture covers it).
+e2e_strip_point() {
+    local x y w h columns rows
+    read -r x y w h <<<"$(e2e_strip_rect "${3:-Form5}")"
+    read -r columns rows <<<"$(e2e_places_value "CANVAS_${3:-Form5}_Picture1")"
+    echo $((x + (2 * $1 + 1) * w / (2 * columns))) $((y + (2 * $2 + 1) * h / (2 * rows)))
+}
+
+# e2e_strip_column NM [FORM]: the column of the strip's canvas in which the program draws the whole
+# wavelength NM (nm).
+e2e_strip_column() {
+    local form=${2:-Form5} first last
+    local -a columns
+    read -r first last <<<"$(e2e_places_value "NM_${form}_Picture1")"
+    ((first <= $1 && $1 <= last)) || e2e_places_fail "$1 nm is not on the strip ($first to $last)"
+    read -r -a columns <<<"$(e2e_places_value "COLUMN_${form}_Picture1")"
+    echo "${columns[$1 - first]}"
 }
 
 # e2e_slit_to_10: clicks HScroll1's right arrow (6 pixels inside the bar's right end) eight times,
 # which opens the slit from where the program starts it to 10.
 e2e_slit_to_10() {
-    local _ bar_y bar_right
-    read -r _ bar_y <<<"$(e2e_control_centre HScroll1)"
-    bar_right=$((E2E_CLIENT_LEFT + $(e2e_px 3400) + $(e2e_px 2775) - 6))
+    local _ x y w h
+    read -r x y w h <<<"$(e2e_places_value SCREEN_Form5_HScroll1)"
     for _ in 1 2 3 4 5 6 7 8; do
-        e2e_click "$bar_right" "$bar_y"
+        e2e_click $((x + w - 6)) $((y + h / 2))
     done
 }
-
-# The strip's drawing area on the screen (Left 100 twips, Top ScaleHeight - 6500, 2-pixel border).
-E2E_STRIP_LEFT=$((E2E_CLIENT_LEFT + $(e2e_px 100) + 2))
-E2E_STRIP_TOP=$((E2E_CLIENT_TOP + $(e2e_px $((E2E_SCALE_HEIGHT - 6500))) + 2))
 
 # e2e_wait_exit TIMEOUT_MS: waits for the program to end and sets E2E_EXIT_STATUS and E2E_EXIT_MS
 # (the time it took); fails when it still runs after TIMEOUT_MS. Not in a subshell: only this

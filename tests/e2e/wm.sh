@@ -5,6 +5,7 @@
 #
 #     source "$here/lib.sh"
 #     source "$here/wm.sh"
+#     e2e_load_places "$1"
 #     e2e_start_xvfb
 #     e2e_start_wm metacity
 #     ...
@@ -13,8 +14,10 @@
 #     e2e_three_trips metacity "$wid"
 #     e2e_stop_wm
 #
-# Under a window manager the client area no longer lies where lib.sh's placement helpers assume
-# once a window has moved: click through e2e_click_in, which takes the window's place as it is.
+# Under a window manager the client area no longer lies where the program put it once a window has
+# moved: click through e2e_click_in, which takes the window's place as it is, with the control's
+# place in the window from the places (e2e_centre_in, e2e_free_in; load them first with
+# e2e_load_places).
 
 E2E_WM_PID=
 
@@ -94,14 +97,6 @@ e2e_active_window() {
         sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p' | { read -r id && echo $((id)); }
 }
 
-# The trips below. Inside the main window's client area: the centre of the title label Label5
-# (Left 11700, Top ScaleHeight - 2400, 2895 x 1455 twips) and a free corner; inside Form1's: a
-# free place.
-read -r E2E_LABEL5_DX E2E_LABEL5_DY <<<"$(e2e_centre 11700 2400 2895 1455)"
-E2E_LABEL5_DX=$((E2E_LABEL5_DX - E2E_CLIENT_LEFT))
-E2E_LABEL5_DY=$((E2E_LABEL5_DY - E2E_CLIENT_TOP))
-E2E_MAIN_FREE_DX=990 E2E_MAIN_FREE_DY=8
-E2E_MIXING_FREE_DX=900 E2E_MIXING_FREE_DY=300
 # Where the window manager moves the main window: the whole frame stays on the screen, which
 # metacity and xfwm4 would otherwise enforce when the window is shown again.
 E2E_MOVED_X=200 E2E_MOVED_Y=150
@@ -152,15 +147,24 @@ e2e_ends_with_status_0() {
 # e2e_three_trips NAME MAIN_WINDOW: with the program just started under the window manager NAME
 # and its main window MAIN_WINDOW shown, three trips to "Form1" and back with real clicks, the
 # main window moved by the manager before the second; on every trip Form1 opens where the main
-# window is, 13 px left and 1 px down, client to client, and the main window comes back exactly
-# where it was, in the same frame. The last trip comes back by Form1's close box through the
-# manager; then the main window's close box through the manager ends the program with status 0.
+# window is, offset as the program places the two as created (13 px left and 1 px down, client to
+# client), and the main window comes back exactly where it was, in the same frame. The last trip
+# comes back by Form1's close box through the manager; then the main window's close box through
+# the manager ends the program with status 0.
 e2e_three_trips() {
-    local wm=$1 main=$2 mixing here_now frame back x y
+    local wm=$1 main=$2 mixing here_now frame back x y created title_dx title_dy free_dx free_dy
+    local mixing_x mixing_y want
+    read -r title_dx title_dy <<<"$(e2e_centre_in Label5)"
+    read -r free_dx free_dy <<<"$(e2e_free_in Form12)"
+    # Form1 opens offset from the main window as the two are placed as created.
+    read -r x y _ <<<"$(e2e_places_value SCREEN_Form5)"
+    read -r mixing_x mixing_y _ <<<"$(e2e_places_value SCREEN_Form12)"
+    created="$x $y"
+    local offset_x=$((mixing_x - x)) offset_y=$((mixing_y - y))
     e2e_wait_framed "$main"
     frame=$(e2e_frame_extents "$main")
-    e2e_check "$wm: the main window's client area at 123 128, as created" \
-        e2e_wait_place "$main" "$E2E_CLIENT_LEFT $E2E_CLIENT_TOP"
+    e2e_check "$wm: the main window's client area at $created, as created" \
+        e2e_wait_place "$main" "$created"
     for trip in 1 2 3; do
         if [ "$trip" = 2 ]; then
             e2e_wm_move "$main" "$E2E_MOVED_X" "$E2E_MOVED_Y" ||
@@ -169,17 +173,18 @@ e2e_three_trips() {
                 e2e_wait_place "$main" "$E2E_MOVED_X $E2E_MOVED_Y"
         fi
         here_now=$(e2e_place "$main")
-        e2e_click_in "$main" "$E2E_LABEL5_DX" "$E2E_LABEL5_DY"
+        e2e_click_in "$main" "$title_dx" "$title_dy"
         mixing=$(e2e_wait_window "Form1")
         e2e_wait_window_gone "Спектры"
         read -r x y <<<"$here_now"
-        e2e_check "$wm, trip $trip: Form1 opens over the main window, at $((x - 13)) $((y + 1))" \
-            e2e_wait_place "$mixing" "$((x - 13)) $((y + 1))"
+        want="$((x + offset_x)) $((y + offset_y))"
+        e2e_check "$wm, trip $trip: Form1 opens over the main window, at $want" \
+            e2e_wait_place "$mixing" "$want"
         e2e_log "     $wm, trip $trip: main window at $here_now, Form1 at $(e2e_place "$mixing")"
         if [ "$trip" = 3 ]; then
             e2e_wm_close "$mixing" || e2e_fail "could not ask $wm to close Form1"
         else
-            e2e_click_in "$mixing" "$E2E_MIXING_FREE_DX" "$E2E_MIXING_FREE_DY"
+            e2e_click_in "$mixing" "$free_dx" "$free_dy"
         fi
         back=$(e2e_wait_window "Спектры")
         e2e_wait_window_gone "Form1"
@@ -198,13 +203,14 @@ e2e_three_trips() {
 # e2e_alt_f4 NAME MAIN_WINDOW: Alt+F4 on the main window, just shown under the window manager
 # NAME, ends the program with status 0.
 e2e_alt_f4() {
-    local wm=$1 main=$2 start=$SECONDS
+    local wm=$1 main=$2 start=$SECONDS free_dx free_dy
+    read -r free_dx free_dy <<<"$(e2e_free_in)"
     e2e_wait_framed "$main"
     # Alt+F4 closes the window that has the focus; a click on a free place of the main window
     # gives it the focus where the manager did not at once.
     while [ "$(e2e_active_window || true)" != "$((main))" ]; do
         ((SECONDS - start < 10)) || e2e_fail "$wm gave the main window no focus within 10 s"
-        e2e_click_in "$main" "$E2E_MAIN_FREE_DX" "$E2E_MAIN_FREE_DY"
+        e2e_click_in "$main" "$free_dx" "$free_dy"
         sleep 0.2
     done
     xdotool key alt+F4 || e2e_fail "xdotool key failed"
