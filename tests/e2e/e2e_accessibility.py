@@ -4,13 +4,13 @@ Usage: python3 e2e_accessibility.py  (with DISPLAY and the session bus of the pr
 Prints one line per check and exits 1 when any failed.
 """
 
-import math
 import subprocess
 import sys
 
 import pyatspi
 
 import atspi_checks
+import places
 from atspi_checks import check, descendants, window_named
 
 HINTS = ("Выберите цвет линий, которые Вы видите в спектре излучения газа."
@@ -48,7 +48,23 @@ def press(node):
     action.doAction(0)
 
 
+def check_places(where, controls, form):
+    """Every shown control of the window lies where the places that the scripts click say: its
+    name on the bus, at the places' rectangle on the screen."""
+    boxes = {}
+    for node in controls:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        boxes.setdefault(node.name, []).append((box.x, box.y, box.width, box.height))
+    names = where.names(form)
+    for control in where.text("SHOWN_" + form).split():
+        want = where.screen(control, form)
+        name = names[control]
+        check("%s %s (%r) is at %r on the bus, as in the places" % (form, control, name, want),
+              want in boxes.get(name, []), "the bus has %r" % boxes.get(name))
+
+
 def main():
+    where = places.load()
     window = wait_for(main_window)
     if window is None:
         print("FAIL: no window \"Спектры\" of an application \"spectra\" on the bus", flush=True)
@@ -62,6 +78,7 @@ def main():
     buttons = (with_role(controls, pyatspi.ROLE_PUSH_BUTTON)
                + with_role(controls, pyatspi.ROLE_CHECK_BOX))
     button_names = names(buttons)
+    check_places(where, controls, "Form5")
 
     # Captions as shown, blanks included: two in Label3 and before the slit width.
     for text in [HINTS, "Ширина щели каллиматора  .3 мм", "Спектры излучения и поглощения газов",
@@ -95,12 +112,14 @@ def main():
                                                          pyatspi.ROLE_LABEL)), 5),
               "labels read %r" % names(with_role(descendants(window), pyatspi.ROLE_LABEL)))
 
-    # A real press on the strip where the screen reader says it is: column 406 is 589 nm.
+    # A real press on the strip where the screen reader says it is, on column 406 of its drawing
+    # area (inside its border): a yellow of sodium's lines.
     strip = described.get("Полоса спектра")
     if strip is not None:
         column, row = 406, 30
-        click_at(strip, 2 + column, 2 + row)  # inside the 2-pixel border
-        nm = math.floor(378 + (column + 0.5) * 392 / 755)
+        dx, dy = where.strip_in_box()
+        click_at(strip, dx + column, dy + row)
+        nm = where.reads(column)
         label1 = "%s      %d нм    .%03d мкм.  Цвет  жёлтый" % (HINTS, nm, nm)
         label6 = "Выбранная длина волны = 0.%03d мкм" % nm
         for text in [label1, label6]:
@@ -122,6 +141,7 @@ def main():
     if colours is not None:
         wait_for(lambda: "Цвет смеси" in names(descendants(colours)), 5)
         shown = descendants(colours)
+        check_places(where, shown, "Form12")
         for name in ["Полоса спектра для выбора цвета", "Цвет смеси", "Очистка"]:
             check("the colour window has a control named %r" % name, name in names(shown),
                   "names %r" % names(shown))
