@@ -166,7 +166,7 @@ void printStrip(const QString &key, const QWidget &window, const forms::PictureB
     // What a press in each column reads, as the box reports a press to its handler.
     std::vector<int> reads;
     for (int column = 0; column < columns; ++column)
-        reads.push_back(int(std::floor(box.pressPosition(QPoint(column, 0)).x())));
+        reads.push_back(int(std::floor(box.surface().pressPosition(QPoint(column, 0)).x())));
     print(QStringLiteral("READS_") + key, listText(reads));
 }
 
@@ -196,7 +196,7 @@ void printWindow(const QWidget &window)
     }
     for (const QWidget *control : controls) {
         const auto *box = dynamic_cast<const forms::PictureBox *>(control);
-        if (box && box->hasSurface())
+        if (box)
             printStrip(form + QLatin1Char('_') + control->objectName(), window, *box);
     }
 }
