@@ -1,3 +1,4 @@
+#include "app/utf8locale.h"
 #include "assets/pictures.h"
 #include "forms/fonts.h"
 #include "mainwindow/form5.h"
@@ -58,8 +59,12 @@ void preferX11()
 
 int main(int argc, char *argv[])
 {
+    runWithUtf8CharacterType();
     preferX11();
     QApplication app(argc, argv);
+    // The windows read left to right, whatever -reverse or a right-to-left language would make
+    // of them: the slit bar's thumb, the captions' alignment.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("spectra"));
     forms::installFontSubstitutes();

@@ -8,7 +8,8 @@
 #   spectra_layer(<folder> [QT <Qt component>...] [USES <layer folder>...])
 #
 # makes the target spectra_<folder> from <folder>/*.cpp and *.h; a folder of headers only makes an
-# INTERFACE library. Everything it names is linked PUBLIC: a layer's headers may use its uses.
+# INTERFACE library; a main.cpp in the folder is the program's, not the layer's. Everything it
+# names is linked PUBLIC: a layer's headers may use its uses.
 function(spectra_layer folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "QT;USES")
     set(target spectra_${folder})
@@ -16,6 +17,7 @@ function(spectra_layer folder)
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
 
     set(links)
