@@ -1,3 +1,4 @@
+#include "app/startchecks.h"
 #include "app/utf8locale.h"
 #include "assets/pictures.h"
 #include "forms/fonts.h"
@@ -60,14 +61,17 @@ void preferX11()
 int main(int argc, char *argv[])
 {
     runWithUtf8CharacterType();
+    startchecks::watchPlatformStart(argc, argv);
     preferX11();
     QApplication app(argc, argv);
+    startchecks::platformStarted();
     // The windows read left to right, whatever -reverse or a right-to-left language would make
     // of them: the slit bar's thumb, the captions' alignment.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("spectra"));
     forms::installFontSubstitutes();
+    startchecks::warnWithoutCyrillicFont();
     pictures::init();
 
     Form5 form5;

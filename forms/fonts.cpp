@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <cmath>
@@ -22,6 +23,18 @@ QFont sansSerif(double points, bool bold)
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
+}
+
+bool hasCyrillicLetters()
+{
+    // The metrics' engine takes in the fallback fonts: a letter counts as drawn if any font has it.
+    const QFontMetrics metrics(sansSerif(12));
+    const auto drawn = [&metrics](char16_t letter) { return metrics.inFont(QChar(letter)); };
+    for (char16_t letter = u'А'; letter <= u'я'; ++letter) {
+        if (!drawn(letter))
+            return false;
+    }
+    return drawn(u'Ё') && drawn(u'ё');
 }
 
 } // namespace forms

@@ -12,4 +12,8 @@ void installFontSubstitutes();
 // layout in twips and the text agree whatever the screen's dpi.
 QFont sansSerif(double points, bool bold = true);
 
+// Whether the controls' font, or a font the system falls back to, has every Russian letter, so that
+// no caption shows boxes.
+bool hasCyrillicLetters();
+
 } // namespace forms

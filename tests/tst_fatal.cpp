@@ -2,10 +2,12 @@
 // end it at once with a message naming what is wrong: a picture that is not embedded, a control
 // name the main window lacks or a control taken for another kind. Each case runs in a child
 // process (this program again, with SPECTRA_FATAL_CASE set), which must abort and say so on its
-// standard error.
+// standard error. The child starts as the program does, with its handler of Qt's messages, which
+// turns only a failed start into a message and status 1.
 
 #include "support/testwindow.h"
 
+#include "app/startchecks.h"
 #include "assets/pictures.h"
 #include "forms/label.h"
 #include "mainwindow/form5.h"
@@ -78,7 +80,9 @@ int main(int argc, char *argv[])
         // The abort is expected: no core file.
         const rlimit noCore = {0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
+        startchecks::watchPlatformStart(argc, argv);
         QApplication app(argc, argv);
+        startchecks::platformStarted();
         initTestApplication();
         runCase(name);
         std::fprintf(stderr, "the case \"%s\" ran to its end\n", name.constData());
