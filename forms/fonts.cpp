@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -35,6 +36,18 @@ bool hasCyrillicLetters()
             return false;
     }
     return drawn(u'Ё') && drawn(u'ё');
+}
+
+QFont scaledFont(const QFont &font, double scale)
+{
+    if (scale == 1)
+        return font;
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    else
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    return scaled;
 }
 
 } // namespace forms

@@ -16,4 +16,8 @@ QFont sansSerif(double points, bool bold = true);
 // no caption shows boxes.
 bool hasCyrillicLetters();
 
+// The font `scale` times as large, for text set at a device's resolution: a pixel size stays a
+// whole number of pixels, rounded to the nearest.
+QFont scaledFont(const QFont &font, double scale);
+
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include "fonts.h"
 #include "twips.h"
 
 #include <QFontMetrics>
@@ -8,26 +9,75 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace forms {
 
-Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
-    : m_picture(drawingArea, QImage::Format_RGB32)
+namespace {
+
+// The verbs kept to draw again are thinned out (a verb drawn again over itself replaces its
+// earlier copy) whenever they have doubled since, and at least this many have come.
+constexpr size_t CompactAtLeast = 4096;
+// At most this many are kept (some 1.8 MB): with more than half as many distinct ones since the
+// last Cls, the canvas itself is kept instead, and a change of resolution resamples it, with
+// what is drawn after it drawn again: nothing is lost, only some crispness.
+constexpr size_t MaxKeptVerbs = 1 << 16;
+// Texts printed in other fonts or no longer printed are forgotten at a Cls beyond this many.
+constexpr size_t MaxTexts = 1024;
+
+// The canvas pixel of each pixel of `to`, a grid over the same drawing area as `source`: see
+// Surface::setResolution.
+QImage resampled(const QImage &source, const PixelGrid &to)
 {
-    m_picture.fill(toQRgb(background));
-    if (!m_picture.isNull()) { // a drawing area of no pixels has nothing to paint on
-        QPainter painter(&m_picture);
+    if (source.size() == to.size())
+        return source;
+    PixelGrid from = to;
+    from.columns = source.width();
+    from.rows = source.height();
+    const auto columnOf = [&from](float x) { return from.toPixel(x, from.top).x(); };
+    std::vector<int> columns(size_t(to.columns));
+    for (int column = 0; column < to.columns; ++column) {
+        const float whole = std::floor(to.lastXOfColumn(column));
+        int c = columnOf(whole);
+        if (to.toPixel(whole, to.top).x() != column) {
+            // No whole x here: the column nearest the centre of those read as the same x.
+            const int nearest = columnOf(float(to.toUser(QPointF(column + 0.5, 0)).x()));
+            c = std::clamp(nearest, c, std::max(c, columnOf(whole + 1) - 1));
+        }
+        columns[size_t(column)] = std::clamp(c, 0, from.columns - 1);
+    }
+    QImage image(to.size(), QImage::Format_RGB32);
+    for (int row = 0; row < to.rows; ++row) {
+        const float y = float(to.toUser(QPointF(0, row + 0.5)).y());
+        const int r = std::clamp(from.toPixel(from.left, y).y(), 0, from.rows - 1);
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(r));
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(row));
+        for (int column = 0; column < to.columns; ++column)
+            out[column] = in[columns[size_t(column)]];
+    }
+    return image;
+}
+
+} // namespace
+
+Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
+    : m_unscaledPicture(drawingArea, QImage::Format_RGB32)
+    , m_compactAt(CompactAtLeast)
+{
+    m_unscaledPicture.fill(toQRgb(background));
+    if (!m_unscaledPicture.isNull()) { // a drawing area of no pixels has nothing to paint on
+        QPainter painter(&m_unscaledPicture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
     }
+    m_picture = m_unscaledPicture;
     m_canvas = m_picture.copy();
-    m_columns = m_canvas.width();
-    m_rows = m_canvas.height();
     // Until the owner sets a frame, positions are twips from the top-left corner.
-    m_width = float(drawingArea.width() * TwipsPerPixel);
-    m_height = float(drawingArea.height() * TwipsPerPixel);
+    m_grid.width = float(drawingArea.width() * TwipsPerPixel);
+    m_grid.height = float(drawingArea.height() * TwipsPerPixel);
+    m_grid.columns = m_canvas.width();
+    m_grid.rows = m_canvas.height();
+    m_unscaled = m_grid;
 }
 
 Surface::Surface(const QImage &picture)
@@ -37,10 +87,23 @@ Surface::Surface(const QImage &picture)
 
 void Surface::Scale(float x1, float y1, float x2, float y2)
 {
-    m_left = x1;
-    m_top = y1;
-    m_width = x2 - x1;
-    m_height = y2 - y1;
+    for (PixelGrid *grid : {&m_grid, &m_unscaled}) {
+        grid->left = x1;
+        grid->top = y1;
+        grid->width = x2 - x1;
+        grid->height = y2 - y1;
+    }
+    // What is drawn stays where it is, as pixels: its verbs would land elsewhere in the new frame.
+    if (!m_verbs.empty())
+        keepCanvas();
+    if (m_picture.size() == m_unscaledPicture.size())
+        return; // the picture's own pixels, whatever the frame
+    // The resampled picture follows the frame's whole numbers.
+    m_picture = resampled(m_unscaledPicture, m_grid);
+    if (m_kept.isNull()) {
+        m_canvas = m_picture.copy(); // nothing was drawn since the last Cls
+        notify();
+    }
 }
 
 void Surface::setDrawWidth(int pixels)
@@ -52,60 +115,23 @@ void Surface::setFont(const QFont &font)
 {
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias); // glyphs are set in ForeColor, never blended
-    m_textRuns.clear();
+    m_textOfFont.clear();
 }
 
-namespace {
-
-// Pixels this far out lie outside any canvas, and the int arithmetic that follows (a dot's
-// DrawWidth, a line's ends, QPainter's coordinates) stays exact.
-constexpr int PixelLimit = 1 << 24;
-
-// floor(v) as an int. Converting NaN, an infinity or a value beyond int's range is undefined
-// behaviour, so v is clamped first: such values land PixelLimit out, NaN before the first pixel.
-int pixelIndex(double v)
+void Surface::setResolution(double scale, QSize area)
 {
-    if (!(v > -PixelLimit)) // NaN too
-        return -PixelLimit;
-    if (v >= PixelLimit)
-        return PixelLimit;
-    return int(std::floor(v));
-}
-
-} // namespace
-
-QPoint Surface::toPixel(float x, float y) const
-{
-    // A frame of no width (Scale with x1 = x2) gives an infinity or NaN here: clamped too.
-    const double column = (double(x) - m_left) * m_columns / m_width;
-    const double row = (double(y) - m_top) * m_rows / m_height;
-    return QPoint(pixelIndex(column), pixelIndex(row));
-}
-
-QPointF Surface::toUser(QPointF pixel) const
-{
-    return QPointF(m_left + pixel.x() * m_width / m_columns, m_top + pixel.y() * m_height / m_rows);
-}
-
-float Surface::lastXOfColumn(int column) const
-{
-    // The right edge, once rounded to single precision, may land on either side of it; a few
-    // steps of one unit in the last place find the last x of the column. The steps are bounded:
-    // a frame far too small for single precision would otherwise never agree.
-    const auto columnOf = [this](float x) { return toPixel(x, m_top).x(); };
-    const float up = std::numeric_limits<float>::infinity();
-    float x = float(toUser(QPointF(column + 1, 0)).x());
-    for (int step = 0; step < 64 && columnOf(x) > column; ++step)
-        x = std::nextafter(x, -up);
-    for (int step = 0; step < 64 && columnOf(std::nextafter(x, up)) == column; ++step)
-        x = std::nextafter(x, up);
-    return x;
-}
-
-QPointF Surface::pressPosition(QPoint pixel) const
-{
-    const float y = float(toUser(QPointF(pixel) + QPointF(0.5, 0.5)).y());
-    return QPointF(lastXOfColumn(pixel.x()), y);
+    if (scale == m_scale && area == m_grid.size())
+        return;
+    m_scale = scale;
+    m_grid.columns = area.width();
+    m_grid.rows = area.height();
+    m_picture = resampled(m_unscaledPicture, m_grid);
+    m_canvas = m_kept.isNull() ? m_picture.copy() : resampled(m_kept, m_grid).copy();
+    for (PrintedText &printed : m_texts)
+        printed.rendered = false;
+    for (const Verb &verb : m_verbs)
+        draw(verb);
+    notify();
 }
 
 namespace {
@@ -120,9 +146,25 @@ template<int N> void fillRowsOf(uchar *line, qsizetype stride, int rows, QRgb pi
         std::memcpy(line, run, sizeof run);
 }
 
+// Wider runs, at a larger scale: blocks of 8 pixels of fixed size, then what is left. Apart, so
+// that the narrow runs' switch stays small.
+[[gnu::noinline]] void fillWideRows(uchar *line, qsizetype stride, int rows, int count, QRgb pixel)
+{
+    QRgb run[8];
+    std::fill_n(run, 8, pixel);
+    const int blocks = count / 8;
+    const int rest = count % 8;
+    for (int row = 0; row < rows; ++row, line += stride) {
+        uchar *at = line;
+        for (int block = 0; block < blocks; ++block, at += sizeof run)
+            std::memcpy(at, run, sizeof run);
+        std::fill_n(reinterpret_cast<QRgb *>(at), rest, pixel);
+    }
+}
+
 // `rows` rows of `count` pixels from `line`, one row every `stride` bytes. The display's lines
-// are 1 to 10 pixels wide and 74 to 92 rows long: a pixel-by-pixel loop of unknown length, and
-// asking the image for its bits on every row, cost several times the filling itself.
+// are 1 to 10 pixels wide at 100 % and 74 to 92 rows long: a pixel-by-pixel loop of unknown
+// length, and asking the image for its bits on every row, cost several times the filling itself.
 void fillRows(uchar *line, qsizetype stride, int rows, int count, QRgb pixel)
 {
     switch (count) {
@@ -157,8 +199,7 @@ void fillRows(uchar *line, qsizetype stride, int rows, int count, QRgb pixel)
         fillRowsOf<10>(line, stride, rows, pixel);
         return;
     default:
-        for (int row = 0; row < rows; ++row, line += stride)
-            std::fill_n(reinterpret_cast<QRgb *>(line), count, pixel);
+        fillWideRows(line, stride, rows, count, pixel);
     }
 }
 
@@ -194,8 +235,8 @@ void Surface::fillRect(int left, int top, int right, int bottom, QRgb pixel)
 {
     left = std::max(left, 0);
     top = std::max(top, 0);
-    right = std::min(right, m_columns - 1);
-    bottom = std::min(bottom, m_rows - 1);
+    right = std::min(right, m_grid.columns - 1);
+    bottom = std::min(bottom, m_grid.rows - 1);
     if (left > right || top > bottom)
         return;
     const qsizetype stride = m_canvas.bytesPerLine();
@@ -203,36 +244,153 @@ void Surface::fillRect(int left, int top, int right, int bottom, QRgb pixel)
     fillRows(first, stride, bottom - top + 1, right - left + 1, pixel);
 }
 
-void Surface::dot(QPoint centre, QRgb pixel)
+namespace {
+// The first pixel of a pen `pixels` wide at `position`. At 100 % the pen covers, around the pixel
+// of its position, n / 2 pixels before it and the rest after. At another scale the pixel of the
+// position becomes the `core` = penPixels(1) pixels from there on (all of which a press reads as
+// the same whole x, so a line of the narrowest slit reads its own wavelength on every column,
+// and its middle on any line) and the pen's other pixels share out around them, the odd one
+// before.
+int penStart(int position, int pixels, int core)
 {
-    const int n = m_drawWidth;
-    const int left = centre.x() - n / 2;
-    const int top = centre.y() - n / 2;
-    if (n <= 2) {
+    return position - (pixels - core + 1) / 2;
+}
+} // namespace
+
+void Surface::dot(QPoint centre, int width, QRgb pixel)
+{
+    const int n = penPixels(width);
+    const int core = penPixels(1);
+    const int left = penStart(centre.x(), n, core);
+    const int top = penStart(centre.y(), n, core);
+    if (width <= 2) { // a pixel or a square of them at 100 %, as big at every scale
         fillRect(left, top, left + n - 1, top + n - 1, pixel);
         return;
     }
-    const int width = m_columns;
-    const int height = m_rows;
+    const int columns = m_grid.columns;
+    const int rows = m_grid.rows;
     const qsizetype stride = m_canvas.bytesPerLine();
     uchar *bits = m_canvas.bits(); // once per dot, not once per row
     const std::vector<DiscRow> &disc = discRows(n);
     for (int j = 0; j < n; ++j) {
         const int row = top + j;
-        if (row < 0 || row >= height)
+        if (row < 0 || row >= rows)
             continue;
         const int from = std::max(0, left + disc[size_t(j)].from);
-        const int to = std::min(width - 1, left + disc[size_t(j)].to);
+        const int to = std::min(columns - 1, left + disc[size_t(j)].to);
         if (from <= to)
             fillRows(bits + row * stride + from * qsizetype(sizeof(QRgb)), stride, 1, to - from + 1,
                 pixel);
     }
 }
 
+void Surface::stroke(QPoint a, QPoint b, int width, QRgb pixel)
+{
+    const int n = penPixels(width);
+    if (a.x() == b.x()) {
+        const int left = penStart(a.x(), n, penPixels(1));
+        fillRect(left, std::min(a.y(), b.y()), left + n - 1, std::max(a.y(), b.y()), pixel);
+    } else if (a.y() == b.y()) {
+        const int top = penStart(a.y(), n, penPixels(1));
+        fillRect(std::min(a.x(), b.x()), top, std::max(a.x(), b.x()), top + n - 1, pixel);
+    } else {
+        QPainter painter(&m_canvas);
+        painter.setPen(QPen(QColor::fromRgb(pixel), n, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    }
+}
+
+void Surface::draw(const Verb &verb)
+{
+    const QPoint at = m_grid.toPixel(verb.x, verb.y);
+    switch (verb.kind) {
+    case Verb::Dot:
+        dot(at, verb.width, verb.pixel);
+        return;
+    case Verb::Stroke:
+        stroke(at, m_grid.toPixel(verb.toX, verb.toY), verb.width, verb.pixel);
+        return;
+    case Verb::Text:
+        break;
+    }
+    const qsizetype stride = m_canvas.bytesPerLine();
+    uchar *bits = m_canvas.bits();
+    for (const TextRun &run : textRuns(m_texts[size_t(verb.text)])) {
+        const int y = at.y() + run.row;
+        const int from = std::max(0, at.x() + run.from);
+        const int to = std::min(m_grid.columns, at.x() + run.from + run.count); // exclusive
+        if (y < 0 || y >= m_grid.rows || from >= to)
+            continue;
+        fillRows(
+            bits + y * stride + from * qsizetype(sizeof(QRgb)), stride, 1, to - from, verb.pixel);
+    }
+}
+
+void Surface::keep(const Verb &verb)
+{
+    m_verbs.push_back(verb);
+    if (m_verbs.size() >= m_compactAt)
+        compact();
+}
+
+size_t Surface::hashOf(const Verb &verb)
+{
+    // Its seven words mixed by multiplication, which the table's low bits then take.
+    quint32 words[sizeof(Verb) / 4];
+    std::memcpy(words, &verb, sizeof words);
+    quint64 hash = 0;
+    for (quint32 word : words)
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+    return size_t(hash ^ (hash >> 29));
+}
+
+void Surface::compact()
+{
+    // Drawn again later, a verb paints its pixels over whatever its earlier copy lay under or
+    // over: without that copy the canvas comes out the same. A quiz draws its ruler and lines
+    // over themselves on every frame. From the last verb back, each one not seen yet is kept: an
+    // open-addressing table of the kept ones' places, twice as large as there are verbs.
+    size_t tableSize = 1;
+    while (tableSize < 2 * m_verbs.size())
+        tableSize *= 2;
+    std::vector<int> seen(tableSize, -1);
+    std::vector<bool> last(m_verbs.size(), false); // the last copy of its verb
+    for (size_t i = m_verbs.size(); i-- > 0;) {
+        const Verb &verb = m_verbs[i];
+        size_t slot = hashOf(verb) & (tableSize - 1);
+        while (
+            seen[slot] >= 0 && std::memcmp(&m_verbs[size_t(seen[slot])], &verb, sizeof verb) != 0)
+            slot = (slot + 1) & (tableSize - 1);
+        if (seen[slot] < 0) {
+            seen[slot] = int(i);
+            last[i] = true;
+        }
+    }
+    size_t to = 0;
+    for (size_t i = 0; i < m_verbs.size(); ++i) {
+        if (last[i])
+            m_verbs[to++] = m_verbs[i];
+    }
+    m_verbs.resize(to);
+    // Thinned out by less than half, they would soon be again: the canvas is kept instead.
+    if (m_verbs.size() > MaxKeptVerbs / 2)
+        keepCanvas();
+    m_compactAt = std::clamp(2 * m_verbs.size(), CompactAtLeast, MaxKeptVerbs);
+}
+
+void Surface::keepCanvas()
+{
+    m_kept = m_canvas.copy();
+    m_verbs.clear();
+    m_compactAt = CompactAtLeast;
+}
+
 void Surface::PSet(float x, float y, Colour colour)
 {
     m_current = QPointF(x, y);
-    dot(toPixel(x, y), toQRgb(colour));
+    const Verb verb {Verb::Dot, 0, quint16(std::min(m_drawWidth, 0xFFFF)), toQRgb(colour), x, y};
+    draw(verb);
+    keep(verb);
     notify();
 }
 
@@ -241,50 +399,40 @@ void Surface::Line(float dx, float dy, Colour colour)
     const QPointF from = m_current;
     const QPointF to(from.x() + dx, from.y() + dy);
     m_current = to;
-    const QPoint a = toPixel(float(from.x()), float(from.y()));
-    const QPoint b = toPixel(float(to.x()), float(to.y()));
-    const int n = m_drawWidth;
-    const QRgb pixel = toQRgb(colour);
-    if (a.x() == b.x()) {
-        const int left = a.x() - n / 2;
-        fillRect(left, std::min(a.y(), b.y()), left + n - 1, std::max(a.y(), b.y()), pixel);
-    } else if (a.y() == b.y()) {
-        const int top = a.y() - n / 2;
-        fillRect(std::min(a.x(), b.x()), top, std::max(a.x(), b.x()), top + n - 1, pixel);
-    } else {
-        QPainter painter(&m_canvas);
-        painter.setPen(QPen(QColor::fromRgb(pixel), n, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
-    }
+    const Verb verb {Verb::Stroke, 0, quint16(std::min(m_drawWidth, 0xFFFF)), toQRgb(colour),
+        float(from.x()), float(from.y()), float(to.x()), float(to.y())};
+    draw(verb);
+    keep(verb);
     notify();
 }
 
 Colour Surface::Point(float x, float y) const
 {
-    const QPoint p = toPixel(x, y);
-    if (p.x() < 0 || p.y() < 0 || p.x() >= m_columns || p.y() >= m_rows)
+    const QPoint p = m_grid.toPixel(x, y);
+    if (p.x() < 0 || p.y() < 0 || p.x() >= m_grid.columns || p.y() >= m_grid.rows)
         return NoColour;
     const auto *line = reinterpret_cast<const QRgb *>(m_canvas.constScanLine(p.y()));
     return fromQRgb(line[p.x()]);
 }
 
-const std::vector<Surface::TextRun> &Surface::textRuns(const QString &text)
+const std::vector<Surface::TextRun> &Surface::textRuns(PrintedText &printed)
 {
-    auto found = m_textRuns.constFind(text);
-    if (found != m_textRuns.constEnd())
-        return *found;
-    const QFontMetrics metrics(m_font);
-    QImage mask(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()),
+    if (printed.rendered)
+        return printed.runs;
+    // Set at the canvas's size, not blown up from 100 %.
+    const QFont font = scaledFont(printed.font, m_scale);
+    const QFontMetrics metrics(font);
+    QImage mask(std::max(1, metrics.horizontalAdvance(printed.text)), std::max(1, metrics.height()),
         QImage::Format_Alpha8);
     mask.fill(0);
     QPainter painter(&mask);
-    painter.setFont(m_font);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(0, metrics.ascent(), text);
+    painter.drawText(0, metrics.ascent(), printed.text);
     painter.end();
     // Kept as runs, so that printing writes the glyphs' pixels and looks at no others: the
     // ruler prints eight numbers on every frame.
-    std::vector<TextRun> runs;
+    printed.runs.clear();
     for (int row = 0; row < mask.height(); ++row) {
         const uchar *coverage = mask.constScanLine(row);
         for (int column = 0; column < mask.width();) {
@@ -295,27 +443,24 @@ const std::vector<Surface::TextRun> &Surface::textRuns(const QString &text)
             const int from = column;
             while (column < mask.width() && coverage[column] > 127)
                 ++column;
-            runs.push_back({row, from, column - from});
+            printed.runs.push_back({row, from, column - from});
         }
     }
-    return *m_textRuns.insert(text, std::move(runs));
+    printed.rendered = true;
+    return printed.runs;
 }
 
 void Surface::Print(const QString &text)
 {
-    const std::vector<TextRun> &runs = textRuns(text);
-    const QPoint origin = toPixel(float(m_current.x()), float(m_current.y()));
-    const QRgb pixel = toQRgb(m_foreColor);
-    const qsizetype stride = m_canvas.bytesPerLine();
-    uchar *bits = m_canvas.bits();
-    for (const TextRun &run : runs) {
-        const int y = origin.y() + run.row;
-        const int from = std::max(0, origin.x() + run.from);
-        const int to = std::min(m_columns, origin.x() + run.from + run.count); // exclusive
-        if (y < 0 || y >= m_rows || from >= to)
-            continue;
-        fillRows(bits + y * stride + from * qsizetype(sizeof(QRgb)), stride, 1, to - from, pixel);
+    auto found = m_textOfFont.constFind(text);
+    if (found == m_textOfFont.constEnd()) {
+        found = m_textOfFont.insert(text, int(m_texts.size()));
+        m_texts.push_back({text, m_font, {}});
     }
+    Verb verb {Verb::Text, 0, 0, toQRgb(m_foreColor), float(m_current.x()), float(m_current.y())};
+    verb.text = *found;
+    draw(verb);
+    keep(verb);
     notify();
 }
 
@@ -323,6 +468,13 @@ void Surface::Cls()
 {
     // Copy into the existing buffer: no allocation on the display loop's every frame.
     std::copy_n(m_picture.constBits(), m_picture.sizeInBytes(), m_canvas.bits());
+    m_verbs.clear();
+    m_compactAt = CompactAtLeast;
+    m_kept = QImage();
+    if (m_texts.size() > MaxTexts) {
+        m_texts.clear();
+        m_textOfFont.clear();
+    }
     notify();
 }
 

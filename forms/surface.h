@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "pixelgrid.h"
 
 #include <QFont>
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QPointF>
 #include <QSize>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -16,9 +19,16 @@ namespace forms {
 // A picture box's drawing verbs over one canvas. Everything drawn goes straight into the canvas
 // over the picture; Point reads the canvas back, so later drawing sees earlier drawing.
 //
-// All positions are user coordinates of the frame set with Scale. One mapping turns them into
-// pixels: column = floor((x - left) * columns / width), the same for rows; x = right edge is
-// already outside.
+// All positions are user coordinates of the frame set with Scale, and one mapping (PixelGrid)
+// turns them into the canvas's pixels. The canvas has the device's resolution: `scale()` canvas
+// pixels to a pixel of the drawing area at 100 % (its unscaled grid, the picture's own pixels).
+// DrawWidth and the font are in those 100 % pixels; a pen n pixels wide is penPixels(n) canvas
+// pixels, so all lines of one width are one width, and text is set anew at the canvas's size.
+// At scale 1 the canvas is the drawing area, pixel for pixel.
+//
+// The surface keeps what was drawn since the last Cls, as the verbs that drew it, so that a
+// change of resolution draws it again, crisp, at the new one (kept within bounds: a verb drawn
+// again over itself replaces its earlier copy, and beyond that the canvas itself is kept).
 class Surface
 {
 public:
@@ -28,10 +38,10 @@ public:
     explicit Surface(const QImage &picture);
 
     void Scale(float x1, float y1, float x2, float y2);
-    float scaleLeft() const { return m_left; }
-    float scaleTop() const { return m_top; }
-    float scaleWidth() const { return m_width; }
-    float scaleHeight() const { return m_height; }
+    float scaleLeft() const { return m_grid.left; }
+    float scaleTop() const { return m_grid.top; }
+    float scaleWidth() const { return m_grid.width; }
+    float scaleHeight() const { return m_grid.height; }
 
     int DrawWidth() const { return m_drawWidth; }
     void setDrawWidth(int pixels);
@@ -46,59 +56,97 @@ public:
     void Print(const QString &text);              // at the current point, transparent, ForeColor
     void Cls();                                   // the picture again; width, frame, colours stay
 
+    // The canvas becomes `area` pixels, `scale` of them to a 100 % pixel, and what was drawn
+    // since the last Cls is drawn again on it. The picture is resampled so that the colours stay
+    // those of 100 %: a canvas column that holds a whole x shows the picture's column of that x
+    // (so Point at every whole x reads what it reads at 100 %), any other the picture's column
+    // nearest its centre among those that a press reads as the same whole x; a row shows the
+    // picture's row under its centre (so Point at a press reads the 100 % colour there).
+    void setResolution(double scale, QSize area);
+    double scale() const { return m_scale; }
+    // Canvas pixels of a pen `drawWidth` 100 % pixels wide: never less than one.
+    int penPixels(int drawWidth) const
+    {
+        return m_scale == 1 ? drawWidth : std::max(1, int(std::lround(drawWidth * m_scale)));
+    }
+
     QPointF currentPoint() const { return m_current; }
-    // The one rounding rule. Defined for every input: NaN, infinities and positions far outside
-    // (beyond 2^24 pixels) give a pixel that far outside, NaN one before the first.
-    QPoint toPixel(float x, float y) const;
-    // Its inverse, for mouse positions: pixel corner (c, r) maps to where column c and row r
-    // begin, the centre (c + .5, r + .5) to a position that toPixel puts in that pixel. (Rounded
-    // to single precision, a corner may fall on either side; lastXOfColumn finds the exact edge.)
-    QPointF toUser(QPointF pixel) const;
-    // The largest x, in single precision, that toPixel puts in the column: just inside its right
-    // edge. Rounded down it gives the whole number that the column holds, if it holds one.
-    float lastXOfColumn(int column) const;
-    // The user position that a press on the pixel reports. x: the last position of the column.
-    // Drawing puts a whole x on the column that holds it, rounding down, and a press reads x
-    // rounded down; from the column's centre, below the whole x on many columns, a drawn line
-    // or tick would read one less. y: the row's centre. Both map back to the pressed pixel,
-    // where Point reads the colour.
-    QPointF pressPosition(QPoint pixel) const;
+    QPoint toPixel(float x, float y) const { return m_grid.toPixel(x, y); }
+    QPointF toUser(QPointF pixel) const { return m_grid.toUser(pixel); }
+    float lastXOfColumn(int column) const { return m_grid.lastXOfColumn(column); }
+    QPointF pressPosition(QPoint pixel) const { return m_grid.pressPosition(pixel); }
+    // The same frame over the drawing area's 100 % pixels.
+    const PixelGrid &unscaledGrid() const { return m_unscaled; }
     QSize size() const { return m_canvas.size(); }
     const QImage &canvas() const { return m_canvas; }
+    // How many verbs are kept to draw again: bounded whatever is drawn without a Cls.
+    int keptVerbCount() const { return int(m_verbs.size()); }
 
     // Called after every change of the canvas; the view uses it to schedule a repaint check.
     void setChangeListener(std::function<void()> listener) { m_changed = std::move(listener); }
 
 private:
-    void fillRect(int left, int top, int right, int bottom, QRgb pixel); // inclusive, clipped
-    void dot(QPoint centre, QRgb pixel);
-    // A text's glyphs as runs of covered pixels, row by row from the text's top-left corner.
-    struct TextRun
+    // One drawing call, with everything it depends on resolved: drawn again, it paints the same
+    // pixels in the same colour, whatever was drawn before or after.
+    struct Verb
+    {
+        enum Kind : quint8 { Dot, Stroke, Text };
+        Kind kind;
+        quint8 unused = 0; // the bytes are hashed and compared: no padding with stray bits
+        quint16 width;     // DrawWidth
+        QRgb pixel;
+        float x;
+        float y;
+        float toX = 0;
+        float toY = 0;
+        qint32 text = 0; // in m_texts
+    };
+    static_assert(sizeof(Verb) == 28, "a verb has no padding");
+    struct TextRun // a text's glyphs as runs of covered pixels, from its top-left corner
     {
         int row;
         int from;
         int count;
     };
-    const std::vector<TextRun> &textRuns(const QString &text);
+    struct PrintedText
+    {
+        QString text;
+        QFont font;
+        std::vector<TextRun> runs; // at the canvas's scale, made when first printed there
+        bool rendered = false;
+    };
+
+    void draw(const Verb &verb);
+    void keep(const Verb &verb);
+    void compact();
+    static size_t hashOf(const Verb &verb);
+    void keepCanvas();
+    void fillRect(int left, int top, int right, int bottom, QRgb pixel); // inclusive, clipped
+    void dot(QPoint centre, int width, QRgb pixel);
+    void stroke(QPoint from, QPoint to, int width, QRgb pixel);
+    const std::vector<TextRun> &textRuns(PrintedText &printed); // rendered if need be
     void notify()
     {
         if (m_changed)
             m_changed();
     }
 
-    QImage m_picture; // the drawing area as Cls leaves it
+    QImage m_unscaledPicture; // the drawing area as Cls leaves it, at 100 %
+    QImage m_picture;         // the same at the canvas's resolution
     QImage m_canvas;
-    int m_columns = 0; // the canvas's size, which never changes: read on every drawing call
-    int m_rows = 0;
-    float m_left = 0;
-    float m_top = 0;
-    float m_width = 1;
-    float m_height = 1;
+    PixelGrid m_grid;     // the canvas's mapping; its size changes only with the resolution
+    PixelGrid m_unscaled; // the same frame over the drawing area at 100 %
+    double m_scale = 1;
     int m_drawWidth = 1;
     Colour m_foreColor = Black;
     QFont m_font;
     QPointF m_current;
-    QHash<QString, std::vector<TextRun>> m_textRuns; // rendered once per text and font
+
+    std::vector<Verb> m_verbs; // drawn since the last Cls, over m_kept if there is one
+    size_t m_compactAt;
+    QImage m_kept;                    // the canvas as it was when the verbs before it were given up
+    std::vector<PrintedText> m_texts; // every text printed, with its font, once
+    QHash<QString, int> m_textOfFont; // the current font's texts in m_texts
     std::function<void()> m_changed;
 };
 
