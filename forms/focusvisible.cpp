@@ -119,11 +119,16 @@ bool FocusVisible::isVisible() const
 
 void FocusVisible::paint(QPainter &painter) const
 {
+    paint(painter, ringOf(m_control));
+}
+
+void FocusVisible::paint(QPainter &painter, const QRegion &ring) const
+{
     if (!isVisible())
         return;
     painter.save();
-    painter.setClipRegion(ringOf(m_control));
-    painter.fillRect(m_control->rect(), toQColor(FocusMarkColour));
+    painter.setClipRegion(ring);
+    painter.fillRect(ring.boundingRect(), toQColor(FocusMarkColour));
     painter.restore();
 }
 

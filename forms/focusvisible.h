@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace forms {
@@ -40,6 +41,9 @@ public:
     bool isVisible() const;
     // Draws the ring if the mark is visible, from the control's paintEvent, over its edge.
     void paint(QPainter &painter) const;
+    // The same over `ring`, in the painter's coordinates, for a control whose edge is not
+    // RingWidth of its own pixels (a picture box at another scale).
+    void paint(QPainter &painter, const QRegion &ring) const;
     // Called after the ring's repaint is scheduled, whenever isVisible() changes.
     void setOnChange(std::function<void()> handler) { m_onChange = std::move(handler); }
 

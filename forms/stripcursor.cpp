@@ -23,15 +23,27 @@ StripCursor::StripCursor(const Surface &surface)
 void StripCursor::setHeights(float upperY, float lowerY)
 {
     m_enabled = true;
-    m_upperRow = m_surface.toPixel(m_surface.scaleLeft(), upperY).y();
-    m_lowerRow = m_surface.toPixel(m_surface.scaleLeft(), lowerY).y();
-    m_row = m_upperRow;
-    m_column = m_surface.size().width() / 2;
+    m_upperY = upperY;
+    m_lowerY = lowerY;
+    m_lower = false;
+    m_column = m_surface.unscaledGrid().columns / 2;
 }
 
 void StripCursor::setStep(Qt::KeyboardModifier modifier, Step step)
 {
     m_steps.emplace_back(modifier, std::move(step));
+}
+
+QPoint StripCursor::pixel() const
+{
+    const PixelGrid &unscaled = m_surface.unscaledGrid();
+    const float y = m_lower ? m_lowerY : m_upperY;
+    const float whole = std::floor(unscaled.lastXOfColumn(m_column));
+    const float x = unscaled.toPixel(whole, y).x() == m_column
+        ? whole
+        : float(unscaled.toUser(QPointF(m_column + 0.5, 0)).x());
+    const QPoint at = m_surface.toPixel(x, y);
+    return {std::clamp(at.x(), 0, m_surface.size().width() - 1), at.y()};
 }
 
 QPointF StripCursor::position() const
@@ -41,7 +53,7 @@ QPointF StripCursor::position() const
 
 void StripCursor::moveToColumn(int column)
 {
-    m_column = std::clamp(column, 0, m_surface.size().width() - 1);
+    m_column = std::clamp(column, 0, m_surface.unscaledGrid().columns - 1);
 }
 
 StripCursor::KeyAction StripCursor::key(const QKeyEvent *event)
@@ -71,13 +83,13 @@ StripCursor::KeyAction StripCursor::key(const QKeyEvent *event)
         m_column = 0;
         break;
     case Qt::Key_End:
-        m_column = m_surface.size().width() - 1;
+        m_column = m_surface.unscaledGrid().columns - 1;
         break;
     case Qt::Key_Up:
-        m_row = m_upperRow;
+        m_lower = false;
         break;
     case Qt::Key_Down:
-        m_row = m_lowerRow;
+        m_lower = true;
         break;
     default:
         return KeyAction::None;
@@ -90,21 +102,32 @@ void StripCursor::paint(QPainter &painter, QPoint origin) const
 {
     if (!m_shown)
         return;
-    const int x = origin.x() + m_column;
+    // Sizes of 100 % in the canvas's pixels: a 1-pixel line is as wide as a 1-pixel pen.
+    const double scale = m_surface.scale();
+    const auto pixels = [scale](int n) { return std::max(1, int(std::lround(n * scale))); };
+    const int unit = pixels(1);
+    const int dash = pixels(Dash);
+    const QPoint at = pixel();
+    const int x = origin.x() + at.x();
     const int top = origin.y();
     const int height = m_surface.size().height();
     // Dashed in white and black, so that it shows on either band and looks like no spectral line.
-    for (int y = 0; y < height; y += 2 * Dash) {
-        painter.fillRect(x, top + y, 1, std::min(Dash, height - y), Qt::white);
-        painter.fillRect(x, top + y + Dash, 1, std::clamp(height - y - Dash, 0, Dash), Qt::black);
+    for (int y = 0; y < height; y += 2 * dash) {
+        painter.fillRect(x, top + y, unit, std::min(dash, height - y), Qt::white);
+        painter.fillRect(
+            x, top + y + dash, unit, std::clamp(height - y - dash, 0, dash), Qt::black);
     }
-    // Where a press reads: a white square in a black one, around the pixel.
-    const int row = top + m_row;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(Qt::black);
-    painter.drawRect(x - 3, row - 3, 6, 6);
-    painter.setPen(Qt::white);
-    painter.drawRect(x - 2, row - 2, 4, 4);
+    // Where a press reads: the pixel in a white ring in a black one, each a pixel wide.
+    const int row = top + at.y();
+    const QRect spot(x, row, unit, unit);
+    const auto ring = [&painter](const QRect &r, int width, Qt::GlobalColor colour) {
+        painter.fillRect(r.left(), r.top(), r.width(), width, colour);
+        painter.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, colour);
+        painter.fillRect(r.left(), r.top(), width, r.height(), colour);
+        painter.fillRect(r.right() - width + 1, r.top(), width, r.height(), colour);
+    };
+    ring(spot.adjusted(-3 * unit, -3 * unit, 3 * unit, 3 * unit), unit, Qt::black);
+    ring(spot.adjusted(-2 * unit, -2 * unit, 2 * unit, 2 * unit), unit, Qt::white);
 
     // The caption, black on white in a black edge, beside the line at the top; to its left
     // where the right edge is near.
@@ -112,22 +135,23 @@ void StripCursor::paint(QPainter &painter, QPoint origin) const
     if (text.isEmpty())
         return;
     const QFontMetrics metrics(painter.font());
-    const QSize box(metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
-    int left = x + 5;
+    const QSize box(metrics.horizontalAdvance(text) + pixels(6), metrics.height() + pixels(2));
+    int left = x + pixels(5);
     if (left + box.width() > origin.x() + m_surface.size().width())
-        left = x - 5 - box.width();
-    const QRect rect(QPoint(left, top + 2), box);
+        left = x - pixels(5) - box.width();
+    const QRect rect(QPoint(left, top + pixels(2)), box);
     painter.fillRect(rect, Qt::white);
+    ring(rect, unit, Qt::black);
     painter.setPen(Qt::black);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
     painter.drawText(rect, Qt::AlignCenter, text);
 }
 
 StripCursor::Step wholeUnitsStep(const Surface &surface, float units)
 {
     return [&surface, units](int column, int direction) {
-        const float whole = std::floor(surface.lastXOfColumn(column));
-        return surface.toPixel(whole + float(direction) * units, surface.scaleTop()).x();
+        const PixelGrid &unscaled = surface.unscaledGrid();
+        const float whole = std::floor(unscaled.lastXOfColumn(column));
+        return unscaled.toPixel(whole + float(direction) * units, unscaled.top).x();
     };
 }
 

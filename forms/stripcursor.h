@@ -19,6 +19,11 @@ class Surface;
 // press. It is drawn over the view by the box, never into the canvas, and only while shown: the
 // first cursor key shows it; a mouse press on the strip and the loss of the focus hide it.
 //
+// It moves over the columns of the drawing area at 100 % (the surface's unscaled grid), so that
+// its keys do the same at every scale: on a finer canvas it stands on the canvas column of the
+// 100 % column that holds the same whole x (or, where the column holds none, its centre), where
+// a press reads the same whole x and the same picture colour as at 100 %.
+//
 // Moves: Left and Right by one column, or by the step its owner gives for a modifier held with
 // them; Home and End to the first and the last column; Up to the upper row, Down to the lower
 // one. Every move stops at the edges. Space and Return press the left button there, and with
@@ -29,7 +34,7 @@ class StripCursor
 {
 public:
     // Left or Right with a modifier: from `column`, in `direction` (-1 left, +1 right), the
-    // column to go to.
+    // column to go to; columns of the unscaled grid.
     using Step = std::function<int(int column, int direction)>;
     // A text about the cursor's place, from the user position that a press there reports.
     using Text = std::function<QString(QPointF position)>;
@@ -60,12 +65,14 @@ public:
     void hide() { m_shown = false; }
     bool isShown() const { return m_shown; }
 
-    QPoint pixel() const { return {m_column, m_row}; }
-    QPointF position() const; // what a press at the cursor reports, in the user frame
+    int column() const { return m_column; } // of the unscaled grid
+    QPoint pixel() const;                   // where it stands on the canvas
+    QPointF position() const;               // what a press at the cursor reports, in the user frame
     QString caption() const { return m_caption ? m_caption(position()) : QString(); }
     QString reading() const { return m_reading ? m_reading(position()) : QString(); }
 
-    // The line, the reading point and the caption, over the drawing area at `origin`.
+    // The line, the reading point and the caption, over the drawing area at `origin`, in the
+    // canvas's pixels and in the painter's font; its sizes grow with the canvas's scale.
     void paint(QPainter &painter, QPoint origin) const;
 
 private:
@@ -76,16 +83,16 @@ private:
     bool m_shown = false;
     bool m_rightPressKeys = false;
     int m_column = 0;
-    int m_row = 0;
-    int m_upperRow = 0;
-    int m_lowerRow = 0;
+    bool m_lower = false; // on the lower height
+    float m_upperY = 0;
+    float m_lowerY = 0;
     Text m_caption;
     Text m_reading;
     std::vector<std::pair<Qt::KeyboardModifier, Step>> m_steps;
 };
 
 // A step for a strip whose x counts whole units: to the column that holds the whole x read at
-// the cursor's column, plus or minus `units`.
+// the cursor's column, plus or minus `units` (columns of the unscaled grid).
 StripCursor::Step wholeUnitsStep(const Surface &surface, float units);
 
 } // namespace forms

@@ -47,11 +47,13 @@ std::vector<int> emissionLinesShown(const QImage &shown, const forms::Surface &s
     const int underTickRow = strip.toPixel(left, RulerTop + FiftyNmTickLength).y() + 1;
     const Row line = rowOf(shown, lineRow);
     const Row underTick = rowOf(shown, underTickRow);
+    const int tickPixels = strip.penPixels(FiftyNmTickWidth);
 
     std::vector<int> lines;
     auto addLine = [&](int first, int last) {
         // The column the painter centred the line on: a line n pixels wide drawn at column c
-        // covers c - n / 2 to c - n / 2 + n - 1.
+        // covers c - n / 2 to c - n / 2 + n - 1 (at another scale, around the columns of c,
+        // from which the middle one does not stray from those that read the line's wavelength).
         const int middle = (first + last + 1) / 2;
         lines.push_back(int(std::floor(strip.pressPosition(QPoint(middle, lineRow)).x())));
     };
@@ -90,8 +92,7 @@ std::vector<int> emissionLinesShown(const QImage &shown, const forms::Surface &s
             tickStart = -1;
         }
         if (!isNeutral(pixel)) {
-            const bool sameLine
-                = first >= 0 && pixel == colour && column - last - 1 <= FiftyNmTickWidth;
+            const bool sameLine = first >= 0 && pixel == colour && column - last - 1 <= tickPixels;
             if (!sameLine) {
                 if (first >= 0)
                     addLine(first, last);

@@ -2,6 +2,7 @@
 // view and never into the canvas, shown only to the keyboard, and that its keys press exactly as
 // the mouse does on the same pixel.
 
+#include "support/keys.h"
 #include "support/testwindow.h"
 
 #include "colourmix/form12.h"
@@ -26,25 +27,8 @@ constexpr int B = forms::PictureBox::Border;
 // "Home", "Shift+Right", "21*Shift+Right": presses them on the box.
 void pressKeys(QWidget *box, const QStringList &keys)
 {
-    for (const QString &step : keys) {
-        int times = 1;
-        QString name = step;
-        if (const int star = step.indexOf(QLatin1Char('*')); star > 0) {
-            times = step.left(star).toInt();
-            name = step.mid(star + 1);
-        }
-        const bool shift = name.startsWith(QLatin1String("Shift+"));
-        if (shift)
-            name = name.mid(6);
-        const Qt::Key key = name == QLatin1String("Left") ? Qt::Key_Left
-            : name == QLatin1String("Right")              ? Qt::Key_Right
-            : name == QLatin1String("Home")               ? Qt::Key_Home
-            : name == QLatin1String("End")                ? Qt::Key_End
-            : name == QLatin1String("Up")                 ? Qt::Key_Up
-                                                          : Qt::Key_Down;
-        for (int i = 0; i < times; ++i)
-            QTest::keyClick(box, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
-    }
+    for (const KeyPress &press : keyPresses(keys))
+        QTest::keyClick(box, press.key, press.modifiers);
 }
 
 // The wavelength in a pick label's caption: "... длина волны  588 нм".

@@ -135,8 +135,8 @@ void printStrip(const QString &key, const QWidget &window, const forms::PictureB
 {
     const QPoint client = window.geometry().topLeft();
     const forms::Surface &surface = box.surface();
-    const QRect area(
-        inWindow(window, box).topLeft() + QPoint(box.Border, box.Border), surface.size());
+    // The canvas's pixels are the window's wherever the device pixel ratio is 1, at every zoom.
+    const QRect area = box.canvasRect().translated(inWindow(window, box).topLeft());
     print(QStringLiteral("STRIP_") + key, rectText(area));
     print(QStringLiteral("STRIP_SCREEN_") + key, rectText(area.translated(client)));
     print(QStringLiteral("CANVAS_") + key,
