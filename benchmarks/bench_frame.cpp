@@ -1,6 +1,7 @@
 // The cost of the display loop's worst frame: all eleven element buttons pressed at slit 10, so
 // 139 lines with their absorption lines, then the ruler. The erase and the view's check of the
-// canvas (which the next wait runs) are measured apart.
+// canvas (which the next wait runs) are measured apart. Each at 100 % and at 200 % zoom, where the
+// canvas has four times the pixels.
 //
 // Run by hand, e.g.:  bench_frame -median 15
 // (QT_QPA_PLATFORM=offscreen when there is no display.)
@@ -32,14 +33,22 @@ class BenchFrame : public QObject
 
 private slots:
     void initTestCase();
+    void worstFramePainting_data() { zooms(); }
     void worstFramePainting();
+    void linesOnly_data() { zooms(); }
     void linesOnly();
+    void rulerOnly_data() { zooms(); }
     void rulerOnly();
+    void erase_data() { zooms(); }
     void erase();
+    void wholeFrameWithErase_data() { zooms(); }
     void wholeFrameWithErase();
+    void viewCheckOfChangedCanvas_data() { zooms(); }
     void viewCheckOfChangedCanvas();
 
 private:
+    static void zooms();
+    void setZoom(); // the case's
     void paintFrame();
 
     std::unique_ptr<Form5> m_form;
@@ -63,6 +72,20 @@ void BenchFrame::initTestCase()
     QCOMPARE(int(sp.state.slitWidth), 10);
 }
 
+void BenchFrame::zooms()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("100 %") << qreal(1);
+    QTest::newRow("200 %") << qreal(2);
+}
+
+void BenchFrame::setZoom()
+{
+    QFETCH(qreal, zoom);
+    m_form->spectroscope().ui.Picture1->setZoom(zoom);
+    QCoreApplication::processEvents();
+}
+
 // What one frame of the display loop paints before its wait, as the loop does it.
 void BenchFrame::paintFrame()
 {
@@ -79,6 +102,7 @@ void BenchFrame::paintFrame()
 
 void BenchFrame::worstFramePainting()
 {
+    setZoom();
     // The strip is erased first so that every pass samples the same colours; the cost of
     // drawing does not depend on what is under it.
     m_form->spectroscope().strip().Cls();
@@ -90,6 +114,7 @@ void BenchFrame::worstFramePainting()
 
 void BenchFrame::linesOnly()
 {
+    setZoom();
     Spectroscope &sp = m_form->spectroscope();
     QBENCHMARK
     {
@@ -102,6 +127,7 @@ void BenchFrame::linesOnly()
 
 void BenchFrame::rulerOnly()
 {
+    setZoom();
     forms::Surface &strip = m_form->spectroscope().strip();
     QBENCHMARK
     {
@@ -111,6 +137,7 @@ void BenchFrame::rulerOnly()
 
 void BenchFrame::erase()
 {
+    setZoom();
     Spectroscope &sp = m_form->spectroscope();
     QBENCHMARK
     {
@@ -120,6 +147,7 @@ void BenchFrame::erase()
 
 void BenchFrame::wholeFrameWithErase()
 {
+    setZoom();
     Spectroscope &sp = m_form->spectroscope();
     QBENCHMARK
     {
@@ -130,6 +158,7 @@ void BenchFrame::wholeFrameWithErase()
 
 void BenchFrame::viewCheckOfChangedCanvas()
 {
+    setZoom();
     // Between two waits the canvas is erased and painted again; the view then compares it with
     // what it last showed (the same frame, so no repaint is scheduled).
     Spectroscope &sp = m_form->spectroscope();
