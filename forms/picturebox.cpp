@@ -173,9 +173,10 @@ void PictureBox::paintEvent(QPaintEvent *)
 
     const QRect outer(QPoint(0, 0), QSize(end.x() - first.x(), end.y() - first.y()));
     const QRect canvas = canvasRect();
-    drawSunkenBorder(painter, outer,
-        QMargins(canvas.left(), canvas.top(), outer.right() - canvas.right(),
-            outer.bottom() - canvas.bottom()));
+    // Its outer ring round(k) device pixels wide, as every control's at that zoom.
+    const QMargins widths(canvas.left(), canvas.top(), outer.right() - canvas.right(),
+        outer.bottom() - canvas.bottom());
+    drawSunkenBorder(painter, outer, widths, std::max(1, int(std::lround(m_surface.scale()))));
     m_focusVisible->paint(painter, QRegion(outer) - QRegion(canvas)); // exactly over the border
     // Whole pixels, one canvas pixel to a device pixel.
     painter.setClipRect(canvas);

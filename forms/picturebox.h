@@ -18,9 +18,9 @@ namespace forms {
 // it, by the mouse or by the keyboard at its cursor, in the surface's user frame.
 //
 // It is drawn at the device's resolution: its zoom times the device pixel ratio of its screen is
-// the surface's scale, and the canvas fills the box's device pixels inside a border of whole
-// device pixels (2 at 100 %, as many more as the scale makes, on the right and at the bottom
-// what the box's device pixels leave, as many or one more). A press reports the canvas pixel
+// the surface's scale k, and the canvas fills the box's device pixels inside a border of whole
+// device pixels (round(2k), its outer ring round(k); on the right and at the bottom what the
+// box's device pixels leave, as many or one more). A press reports the canvas pixel
 // under the pointer. A change of zoom, of screen or of the screen's pixel ratio makes the
 // surface draw what it shows again at the new resolution.
 //

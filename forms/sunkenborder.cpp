@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -26,18 +28,18 @@ void drawRing(QPainter &painter, const QRect &r, const QMargins &widths, const Q
 
 void drawSunkenBorder(QPainter &painter, const QRect &outer)
 {
-    drawSunkenBorder(painter, outer,
-        QMargins(SunkenBorderWidth, SunkenBorderWidth, SunkenBorderWidth, SunkenBorderWidth));
+    const int w = SunkenBorderWidth;
+    drawSunkenBorder(painter, outer, QMargins(w, w, w, w), w / 2);
 }
 
-void drawSunkenBorder(QPainter &painter, const QRect &outer, const QMargins &widths)
+void drawSunkenBorder(QPainter &painter, const QRect &outer, const QMargins &widths, int outerRing)
 {
-    const auto half = [](int width) { return width - width / 2; };
-    const QMargins outerRing(
-        half(widths.left()), half(widths.top()), half(widths.right()), half(widths.bottom()));
-    const QMargins innerRing = widths - outerRing;
-    drawRing(painter, outer, outerRing, QColor(128, 128, 128), Qt::white);
-    drawRing(painter, outer - outerRing, innerRing, QColor(64, 64, 64), QColor(212, 208, 200));
+    const auto part = [outerRing](int width) { return std::min(outerRing, width); };
+    const QMargins outerWidths(
+        part(widths.left()), part(widths.top()), part(widths.right()), part(widths.bottom()));
+    const QMargins innerWidths = widths - outerWidths;
+    drawRing(painter, outer, outerWidths, QColor(128, 128, 128), Qt::white);
+    drawRing(painter, outer - outerWidths, innerWidths, QColor(64, 64, 64), QColor(212, 208, 200));
 }
 
 } // namespace forms

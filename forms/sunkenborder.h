@@ -12,8 +12,8 @@ constexpr int SunkenBorderWidth = 2;
 
 // Along the inside of `outer`, whose right() and bottom() are its last column and row.
 void drawSunkenBorder(QPainter &painter, const QRect &outer);
-// The same with each side as wide as `widths` says, in the painter's pixels: its outer half
-// (the larger, if the width is odd) in the outer colours, the rest in the inner ones.
-void drawSunkenBorder(QPainter &painter, const QRect &outer, const QMargins &widths);
+// The same with each side as wide as `widths` says, in the painter's pixels: its outer `outerRing`
+// pixels in the outer colours, the rest in the inner ones.
+void drawSunkenBorder(QPainter &painter, const QRect &outer, const QMargins &widths, int outerRing);
 
 } // namespace forms

@@ -305,14 +305,15 @@ void TestScale::stripIsShownPixelForPixel()
     QCOMPARE(box->shownImage(), box->surface().canvas());
     QCOMPARE(canvasOnScreen(box), box->shownImage());
 
-    // The border: whole device pixels, twice the scale, its outer half grey, its inner one dark.
+    // The border: whole device pixels, twice the scale, grey outside (as wide as the scale) and
+    // dark inside.
     const int border = box->borderPixels();
     QVERIFY2(std::abs(border - 2 * scale) <= 0.5, qPrintable(QString::number(border)));
     const Screen screen = screenOf(box);
     const int middle = screen.box.y() + border + size.height() / 2;
     for (int x = 0; x < border; ++x) {
         const QRgb pixel = screen.image.pixel(screen.box.x() + x, middle);
-        const QRgb want = x < border - border / 2 ? qRgb(128, 128, 128) : qRgb(64, 64, 64);
+        const QRgb want = x < std::lround(scale) ? qRgb(128, 128, 128) : qRgb(64, 64, 64);
         QVERIFY2(pixel == want, qPrintable(QString::number(x)));
     }
 }
