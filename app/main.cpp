@@ -2,18 +2,23 @@
 #include "app/utf8locale.h"
 #include "assets/pictures.h"
 #include "forms/fonts.h"
+#include "forms/look.h"
 #include "mainwindow/form5.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 #include <QStyleFactory>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
 
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
 
 void onTerminate(int)
@@ -55,6 +60,15 @@ void preferX11()
         return;
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
+#elif defined(Q_OS_WIN)
+// Text is drawn with FreeType, as on Debian, rather than by Windows itself, whose glyphs come out
+// lighter and of other shapes. A QT_QPA_PLATFORM of the user's own wins.
+void preferFreeTypeText()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+#endif
 
 } // namespace
 
@@ -62,13 +76,18 @@ int main(int argc, char *argv[])
 {
     runWithUtf8CharacterType();
     startchecks::watchPlatformStart(argc, argv);
+#ifdef Q_OS_UNIX
     preferX11();
+#elif defined(Q_OS_WIN)
+    preferFreeTypeText();
+#endif
     QApplication app(argc, argv);
     startchecks::platformStarted();
     // The windows read left to right, whatever -reverse or a right-to-left language would make
     // of them: the slit bar's thumb, the captions' alignment.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    forms::useStylePalette();
     QApplication::setApplicationName(QStringLiteral("spectra"));
     forms::installFontSubstitutes();
     startchecks::warnWithoutCyrillicFont();
@@ -77,7 +96,9 @@ int main(int argc, char *argv[])
     Form5 form5;
     // Closing the main window ends every display loop, nested ones too, and the program with it.
     form5.setOnClosed([] { QCoreApplication::exit(0); });
+#ifdef Q_OS_UNIX
     closeOnTerminationSignals(form5);
+#endif
     form5.show();
     return app.exec();
 }

@@ -5,7 +5,9 @@
 namespace forms {
 
 // Every control uses "MS Sans Serif"; Debian has no such face, so it is mapped to Liberation Sans
-// (fonts-liberation2), falling back to DejaVu Sans. Call once before any control is made.
+// (fonts-liberation2), falling back to DejaVu Sans. Windows has a face of that name, wider than
+// the one the windows are laid out for: there the program brings Liberation Sans, embedded, and
+// asks for it by its own name. Call once before any control is made.
 void installFontSubstitutes();
 
 // Point sizes become pixel sizes at 96 dpi (12 pt = 16 px, 13.5 pt = 18 px, 15 pt = 20 px), so the

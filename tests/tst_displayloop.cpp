@@ -38,11 +38,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
+#endif
 
 using namespace std::chrono_literals;
 using Buttons = std::vector<int>;
@@ -128,12 +130,18 @@ Buttons pressedButtons(TestWindow &w)
     return pressed;
 }
 
-// Times this thread has given up the processor to wait (each sleep that ended is one).
+// Times this thread has given up the processor to wait (each sleep that ended is one). Windows
+// keeps no such count for a thread: there it stays 0, and the idleness asks alone tell that the
+// wait slept.
 long voluntarySwitches()
 {
+#ifdef Q_OS_UNIX
     rusage usage {};
     getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_nvcsw;
+#else
+    return 0;
+#endif
 }
 
 // Stands for the strip's view: a change posts its check of the canvas at low priority, and the
@@ -782,7 +790,9 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
     };
     QTimer::singleShot(20, &context, [] {}); // an event that changes nothing
 
+#ifdef Q_OS_UNIX
     int sockets[2] = {-1, -1};
+#endif
     std::unique_ptr<QSocketNotifier> notifier;
     std::thread writer;
     constexpr int ChangeAfterMs = 150;
@@ -796,6 +806,7 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
     } else if (source == QLatin1String("timer")) {
         QTimer::singleShot(ChangeAfterMs, &context, change);
     } else {
+#ifdef Q_OS_UNIX
         QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) == 0);
         notifier = std::make_unique<QSocketNotifier>(sockets[0], QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [&] {
@@ -808,6 +819,9 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
             const char byte = 1;
             [[maybe_unused]] const ssize_t written = ::write(sockets[1], &byte, 1);
         });
+#else
+        QSKIP("Signals reach the program through a socket on Unix only");
+#endif
     }
     QElapsedTimer clock;
     clock.start();
@@ -819,10 +833,12 @@ void TestDisplayLoop::qtWaiterSleepsUntilAnEventEndsIdleness()
     if (writer.joinable())
         writer.join();
     notifier.reset();
+#ifdef Q_OS_UNIX
     for (int fd : sockets) {
         if (fd >= 0)
             ::close(fd);
     }
+#endif
     qInfo("woken after %lld ms, idleness asked %d times, %ld sleeps", waited, asked, switches);
     QVERIFY2(changed, "the wait ended before the change");
     QCOMPARE(checkedBeforeTheEnd, 2);

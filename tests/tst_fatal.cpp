@@ -17,7 +17,9 @@
 #include <QTest>
 
 #include <cstdio>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -77,9 +79,11 @@ int main(int argc, char *argv[])
 {
     const QByteArray name = qgetenv(CaseVariable);
     if (!name.isEmpty()) {
+#ifdef Q_OS_UNIX
         // The abort is expected: no core file.
         const rlimit noCore = {0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
+#endif
         startchecks::watchPlatformStart(argc, argv);
         QApplication app(argc, argv);
         startchecks::platformStarted();

@@ -222,7 +222,7 @@ void TestForm12::controlsAsTabled()
     if (name == QLatin1String("Picture2"))
         return; // the swatch shows no text
     const QFont font = name == QLatin1String("Picture1") ? strip(w).font() : control->font();
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.family(), requestedFace());
     QCOMPARE(font.pixelSize(), 16);
     QCOMPARE(font.bold(), bold);
 }

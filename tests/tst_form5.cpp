@@ -446,7 +446,7 @@ void TestForm5::controlHasItsLayout()
         QVERIFY(!w->font().italic());
         QVERIFY(!w->font().underline());
         QVERIFY(!w->font().strikeOut());
-        QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w->font().family(), requestedFace());
         // What is drawn: the stand-in face at that pixel size.
         const QFontInfo drawn(w->font());
         QVERIFY2(drawn.family() == QLatin1String("Liberation Sans")

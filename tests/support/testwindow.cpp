@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "forms/fonts.h"
+#include "forms/look.h"
 #include "forms/surface.h"
 #include "spectroscope/displayloop.h"
 
@@ -15,8 +16,18 @@ void initTestApplication()
         return;
     done = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    forms::useStylePalette();
     forms::installFontSubstitutes();
     pictures::init();
+}
+
+QString requestedFace()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Liberation Sans");
+#else
+    return QStringLiteral("MS Sans Serif");
+#endif
 }
 
 TestWindow::TestWindow()

@@ -15,9 +15,13 @@ namespace forms {
 class Surface;
 }
 
-// Once per test program: the Fusion style, the font stand-in and the embedded pictures, as the
-// program sets them up.
+// Once per test program: the Fusion style and its palette, the font stand-in and the embedded
+// pictures, as the program sets them up.
 void initTestApplication();
+
+// The face every control asks for: "MS Sans Serif", which Debian maps to Liberation Sans; on
+// Windows, which has a wider face of that name, the embedded Liberation Sans by its own name.
+QString requestedFace();
 
 // The main window with scripted seams. A runaway display loop is stopped after 5000 frames.
 struct TestWindow
