@@ -13,10 +13,20 @@ namespace forms {
 
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 // Rounded up to whole milliseconds: a timer must not fire early.
-std::chrono::milliseconds timerSpan(std::chrono::microseconds span)
+std::chrono::milliseconds timerSpan(Steady::duration span)
 {
     return std::chrono::ceil<std::chrono::milliseconds>(span);
+}
+
+// A wait's timer, started anew for what is left while the wait's end has not come: on Windows a
+// precise timer may fire a fraction of a millisecond early.
+template<typename Receiver, typename Slot>
+void armTimer(Steady::time_point end, const Receiver *receiver, Slot slot)
+{
+    QTimer::singleShot(timerSpan(end - Steady::now()), Qt::PreciseTimer, receiver, slot);
 }
 
 // One wait of QtFrameWaiter::waitWhileIdle, living on the stack for the wait's length.
@@ -37,7 +47,8 @@ public:
 
     void run()
     {
-        QTimer::singleShot(timerSpan(m_atLeast), Qt::PreciseTimer, this, [this] { timeUp(); });
+        m_end = Steady::now() + m_atLeast;
+        armTimer(m_end, this, [this] { timeUp(); });
         m_loop.exec();
     }
 
@@ -81,6 +92,10 @@ private:
 
     void timeUp()
     {
+        if (Steady::now() < m_end) {
+            armTimer(m_end, this, [this] { timeUp(); });
+            return;
+        }
         if (!m_idle()) {
             m_loop.quit();
             return;
@@ -101,6 +116,7 @@ private:
     }
 
     const std::chrono::microseconds m_atLeast;
+    Steady::time_point m_end;
     const FrameWaiter::Idle &m_idle;
     QEventLoop m_loop;
     bool m_asleep = false;
@@ -111,9 +127,12 @@ private:
 
 void QtFrameWaiter::wait(std::chrono::microseconds atLeast)
 {
-    QEventLoop loop;
-    QTimer::singleShot(timerSpan(atLeast), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    const Steady::time_point end = Steady::now() + atLeast;
+    do {
+        QEventLoop loop;
+        armTimer(end, &loop, &QEventLoop::quit);
+        loop.exec();
+    } while (Steady::now() < end);
 }
 
 void QtFrameWaiter::waitWhileIdle(std::chrono::microseconds atLeast, const Idle &idle)

@@ -66,6 +66,9 @@ void TestFatal::endsAtOnceNamingTheFault()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(CaseVariable), QLatin1String(QTest::currentDataTag()));
+    // Its messages go to its standard error also where Qt would send them elsewhere (on Windows,
+    // to a debugger's output, as a program of the desktop has no console).
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(60000));
