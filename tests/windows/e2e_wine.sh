@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The Windows program looks and behaves as the Debian one: the same short lesson, with real mouse
+# clicks, first by the Debian build on a virtual X server, then by the Windows .exe under wine on
+# the same server (a wine prefix of its own in the work folder): the start, H, Na, "Пуск",
+# "Стоп", a probe on hydrogen's red line, a trip to the colour-mixing window "Form1" and back,
+# and the main window's close box, which ends the program with status 0. After each step the
+# screen of the one is compared with the other's: the strip pixel for pixel, and so the rest of
+# the screen, within E2E_WINE_TOLERANCE pixels (default 0). Both draw their text with FreeType
+# in Liberation Sans, hinted alike, so every pixel agrees; a pixel that differs is a fault, such
+# as a wrong caption, colour or place. The differing screens are kept (E2E_KEEP) to look at.
+# Usage: bash tests/windows/e2e_wine.sh path/to/spectra.exe path/to/debian/spectra
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/e2e/lib.sh
+source "$here/../e2e/lib.sh"
+# shellcheck source=tests/windows/wine.sh
+source "$here/wine.sh"
+exe=$1
+debian=$2
+[ -f "$exe" ] || e2e_fail "no Windows program at '$exe'"
+[ -x "$debian" ] || e2e_fail "no Debian program at '$debian' to compare with (scripts/run builds it)"
+tolerance=${E2E_WINE_TOLERANCE:-0}
+strip=$here/../../assets/strip.png
+[ -f "$strip" ] || e2e_fail "no strip picture at $strip"
+
+export WINEPREFIX=$E2E_TMP/wine
+export WINEDEBUG=-all
+# The 656 nm line of hydrogen on the strip (378..770 nm over 755 columns), deep in the black band.
+red_column=$(((656 - 378) * 755 / 392))
+low_row=$((E2E_STRIP_TOP + 150))
+read -r red_r red_g red_b <<<"$(e2e_pixel "$strip" "$red_column" 45)"
+# The strip's drawing area: Picture1 (11385 x 2805 twips) inside its 2-pixel border.
+strip_geometry="$(($(e2e_px 11385) - 4))x$(($(e2e_px 2805) - 4))+$E2E_STRIP_LEFT+$E2E_STRIP_TOP"
+
+# The pointer off the windows (a button under it shows its hover colour) and a screen that has
+# stopped changing; a running display repaints the same frame, so it settles too.
+settle() {
+    e2e_mouse_move 5 5
+    sleep 0.3
+    e2e_wait_still
+}
+
+# lesson NAME PROGRAM...: the lesson, a screenshot after each step in $E2E_TMP/NAME/.
+lesson() {
+    local name=$1 shots=$E2E_TMP/$1
+    shift
+    mkdir -p "$shots"
+    e2e_start_program "$@"
+    local main
+    main=$(e2e_wait_window "Спектры" 60)
+    settle
+    e2e_screenshot "$shots/1-start.png"
+    e2e_click_control Check1
+    settle
+    e2e_screenshot "$shots/2-H.png"
+    e2e_click_control Check3
+    settle
+    e2e_screenshot "$shots/3-Na.png"
+    e2e_click_control Command3
+    e2e_wait_colour $((E2E_STRIP_LEFT + red_column)) "$low_row" "$red_r" "$red_g" "$red_b" 2 10
+    settle
+    e2e_screenshot "$shots/4-Пуск.png"
+    e2e_click_control Command3
+    settle
+    e2e_screenshot "$shots/5-Стоп.png"
+    e2e_click $((E2E_STRIP_LEFT + red_column)) "$low_row"
+    settle
+    e2e_screenshot "$shots/6-probe.png"
+    e2e_click_control Label5
+    e2e_wait_window "Form1" 20 >/dev/null
+    e2e_wait_window_gone "Спектры"
+    settle
+    e2e_screenshot "$shots/7-Form1.png"
+    read -r x y _ <<<"$E2E_MIXING_GEOMETRY"
+    e2e_click $((x + 900)) $((y + 300))
+    e2e_wait_window "Спектры" >/dev/null
+    e2e_wait_window_gone "Form1"
+    settle
+    e2e_screenshot "$shots/8-back.png"
+    e2e_close_box "$main" || e2e_fail "could not send the close message"
+    e2e_wait_exit 20000
+    e2e_check "$name: the close box ends the program with status 0" \
+        test "$E2E_EXIT_STATUS" -eq 0
+    unset 'E2E_PIDS[-1]'
+    E2E_PROGRAM_PID=
+}
+
+# differing IMAGE IMAGE [CROP]: the number of pixels that differ, in the part CROP
+# (WxH+X+Y) of both or in the whole.
+differing() {
+    local a=$1 b=$2 count status=0
+    if [ -n "${3:-}" ]; then
+        convert "$1" -crop "$3" +repage "$E2E_TMP/crop-a.ppm" || e2e_fail "cannot crop $1"
+        convert "$2" -crop "$3" +repage "$E2E_TMP/crop-b.ppm" || e2e_fail "cannot crop $2"
+        a=$E2E_TMP/crop-a.ppm b=$E2E_TMP/crop-b.ppm
+    fi
+    # Exit status 1: they differ; 2: an error. Large counts come as 1.2e+06.
+    count=$(compare -metric AE "$a" "$b" null: 2>&1) || status=$?
+    ((status <= 1)) || e2e_fail "cannot compare $1 with $2: $count"
+    printf '%.0f\n' "$count"
+}
+
+e2e_start_xvfb
+lesson debian "$debian"
+wine_make_prefix "$WINEPREFIX" || e2e_fail "cannot make a wine prefix"
+lesson windows "$(command -v wine)" "$exe"
+wine_end_prefix "$WINEPREFIX"
+
+for shot in "$E2E_TMP"/debian/*.png; do
+    step=$(basename "$shot" .png)
+    other=$E2E_TMP/windows/$step.png
+    in_strip=$(differing "$shot" "$other" "$strip_geometry")
+    anywhere=$(differing "$shot" "$other")
+    e2e_check "$step: the strip is the Debian program's, pixel for pixel ($in_strip differ)" \
+        test "$in_strip" -eq 0
+    what="$step: the screen is the Debian program's ($anywhere pixels differ, at most $tolerance)"
+    e2e_check "$what" test "$anywhere" -le "$tolerance"
+done
+e2e_finish
