@@ -25,12 +25,14 @@ strip=$here/../../assets/strip.png
 
 export WINEPREFIX=$E2E_TMP/wine
 export WINEDEBUG=-all
-# The 656 nm line of hydrogen on the strip (378..770 nm over 755 columns), deep in the black band.
-red_column=$(((656 - 378) * 755 / 392))
-low_row=$((E2E_STRIP_TOP + 150))
+# The places of both programs' windows and controls, from the program's own tables.
+e2e_load_places "$debian"
+# The 656 nm line of hydrogen on the strip, deep in the black band.
+red_column=$(e2e_strip_column 656)
+read -r red_x red_y <<<"$(e2e_strip_point "$red_column" 150)"
 read -r red_r red_g red_b <<<"$(e2e_pixel "$strip" "$red_column" 45)"
-# The strip's drawing area: Picture1 (11385 x 2805 twips) inside its 2-pixel border.
-strip_geometry="$(($(e2e_px 11385) - 4))x$(($(e2e_px 2805) - 4))+$E2E_STRIP_LEFT+$E2E_STRIP_TOP"
+read -r x y w h <<<"$(e2e_strip_rect)"
+strip_geometry=${w}x$h+$x+$y
 
 # The pointer off the windows (a button under it shows its hover colour) and a screen that has
 # stopped changing; a running display repaints the same frame, so it settles too.
@@ -57,13 +59,13 @@ lesson() {
     settle
     e2e_screenshot "$shots/3-Na.png"
     e2e_click_control Command3
-    e2e_wait_colour $((E2E_STRIP_LEFT + red_column)) "$low_row" "$red_r" "$red_g" "$red_b" 2 10
+    e2e_wait_colour "$red_x" "$red_y" "$red_r" "$red_g" "$red_b" 2 10
     settle
     e2e_screenshot "$shots/4-Пуск.png"
     e2e_click_control Command3
     settle
     e2e_screenshot "$shots/5-Стоп.png"
-    e2e_click $((E2E_STRIP_LEFT + red_column)) "$low_row"
+    e2e_click "$red_x" "$red_y"
     settle
     e2e_screenshot "$shots/6-probe.png"
     e2e_click_control Label5
@@ -71,8 +73,8 @@ lesson() {
     e2e_wait_window_gone "Спектры"
     settle
     e2e_screenshot "$shots/7-Form1.png"
-    read -r x y _ <<<"$E2E_MIXING_GEOMETRY"
-    e2e_click $((x + 900)) $((y + 300))
+    read -r x y <<<"$(e2e_free_place Form12)"
+    e2e_click "$x" "$y"
     e2e_wait_window "Спектры" >/dev/null
     e2e_wait_window_gone "Form1"
     settle

@@ -5,7 +5,8 @@
 # the entry leads to the installed program, which, started from there, shows its window and ends
 # with status 0 by its close box; the silent uninstall (uninstall.exe /S) leaves
 # nothing behind: no file, no folder, no Start-menu entry, no registry key or value naming it.
-# Usage: bash tests/windows/installer_wine.sh path/to/spectra-VERSION-setup.exe
+# Usage: bash tests/windows/installer_wine.sh path/to/spectra-VERSION-setup.exe \
+#            path/to/debian/spectra   (its places are the Windows program's too)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
@@ -14,6 +15,7 @@ source "$here/../e2e/lib.sh"
 source "$here/wine.sh"
 installer=$1
 [ -f "$installer" ] || e2e_fail "no installer at '$installer' (scripts/build-windows makes it)"
+e2e_load_places "$2"
 
 export WINEPREFIX=$E2E_TMP/wine
 export WINEDEBUG=-all

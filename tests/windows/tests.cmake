@@ -11,7 +11,8 @@ add_test(NAME wine_end
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/wine-prefix --end ${SPECTRA_WINE_PREFIX})
 set_tests_properties(wine_end PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 
-# The Debian build's program, whose screenshots the Windows program's must match.
+# The Debian build's program, whose screenshots the Windows program's must match, and whose
+# spectra_places beside it tells both checks where the controls are.
 set(SPECTRA_DEBIAN_PROGRAM ${CMAKE_SOURCE_DIR}/build/spectra
     CACHE FILEPATH "The Debian build's program that the end-to-end check under wine compares with")
 add_test(NAME e2e_wine
@@ -22,6 +23,6 @@ set_tests_properties(e2e_wine PROPERTIES TIMEOUT 300 LABELS "e2e;windows" RESOUR
 # The installer that `cpack` made in the build folder (scripts/build-windows makes it).
 add_test(NAME installer_wine
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installer_wine.sh
-        ${CMAKE_BINARY_DIR}/spectra-${PROJECT_VERSION}-setup.exe)
+        ${CMAKE_BINARY_DIR}/spectra-${PROJECT_VERSION}-setup.exe ${SPECTRA_DEBIAN_PROGRAM})
 set_tests_properties(installer_wine PROPERTIES TIMEOUT 300 LABELS "install;windows"
     RESOURCE_LOCK x_server)

@@ -12,12 +12,12 @@ wine_make_prefix() {
     rm -rf "$prefix"
     mkdir -p "$(dirname "$prefix")"
     WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-        DISPLAY= wineboot --init >"$prefix.log" 2>&1 || {
+        DISPLAY='' wineboot --init >"$prefix.log" 2>&1 || {
         cat "$prefix.log" >&2
         echo "wineboot failed in $prefix" >&2
         return 1
     }
-    WINEPREFIX=$prefix WINEDEBUG=-all DISPLAY= winecfg -v win10 >>"$prefix.log" 2>&1 || {
+    WINEPREFIX=$prefix WINEDEBUG=-all DISPLAY='' winecfg -v win10 >>"$prefix.log" 2>&1 || {
         cat "$prefix.log" >&2
         echo "winecfg could not make $prefix say Windows 10" >&2
         return 1
