@@ -68,7 +68,7 @@ e2e_check "its silent uninstall command" \
 # spectra.exe in it (as UTF-16 in the link's item list). Wine itself cannot follow it here: in the
 # C locale it writes the link's other copy of the path, in the ANSI code page, with "?" for the
 # Cyrillic letters, and then follows that one.
-hex_of() { xxd -p | tr -d '\n'; }
+hex_of() { od -An -tx1 -v | tr -d ' \n'; }
 link=$(hex_of <"$shortcut")
 for name in Спектры spectra.exe; do
     e2e_check "the Start-menu entry leads to $name" \
