@@ -38,7 +38,9 @@ std::mutex mutex;
 QList<HeldMessage> held;
 QStringList missingPlatforms; // "Could not find the Qt platform plugin "..." in ...": not there
 QString lastPlatform;         // the platform named last, the one that failed
-bool displayRefused = false;  // the X platform could not connect to its display
+#if defined(Q_OS_UNIX)
+bool displayRefused = false; // the X platform could not connect to its display
+#endif
 // "-platform", "QT_QPA_PLATFORM", or empty where Qt chose the platform itself; and the name given.
 QString platformChoice;
 QString requestedPlatform;
