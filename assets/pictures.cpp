@@ -29,7 +29,16 @@ QImage embedded(const char *name)
 
 QImage strip()
 {
-    return embedded("strip.png");
+    static const QImage picture = embedded("strip.png");
+    return picture;
+}
+
+QImage colourStrip()
+{
+    // A view of the strip's first rows, which lie first in its memory: no copy. The pixels it
+    // looks at stay as long as the program runs; a view that were written to would copy them.
+    const QImage whole = strip();
+    return QImage(whole.constBits(), whole.width(), 143, whole.bytesPerLine(), whole.format());
 }
 QImage icon32()
 {

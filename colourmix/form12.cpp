@@ -53,7 +53,7 @@ void Form12::createControls()
         case Kind::PictureBox: {
             // The top 143 rows of the main strip's picture, in a drawing area that is two
             // columns wider and two rows shorter: the box's face shows on the right.
-            const QImage picture = pictures::strip().copy(0, 0, 755, 143);
+            const QImage picture = pictures::colourStrip();
             const int border = 2 * forms::PictureBox::Border;
             const QSize area(forms::twipsToPixels(row.width) - border,
                 forms::twipsToPixels(row.height) - border);

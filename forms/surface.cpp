@@ -58,18 +58,29 @@ QImage resampled(const QImage &source, const PixelGrid &to)
     return image;
 }
 
-} // namespace
-
-Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
-    : m_unscaledPicture(drawingArea, QImage::Format_RGB32)
-    , m_compactAt(CompactAtLeast)
+// The drawing area as Cls leaves it at 100 %: a picture that fills it exactly, in the canvas's
+// format, is taken as it is (its pixels shared with whoever else holds them, never written to);
+// any other is painted over the background.
+QImage picturedArea(const QImage &picture, QSize drawingArea, Colour background)
 {
-    m_unscaledPicture.fill(toQRgb(background));
-    if (!m_unscaledPicture.isNull()) { // a drawing area of no pixels has nothing to paint on
-        QPainter painter(&m_unscaledPicture);
+    if (picture.size() == drawingArea && picture.format() == QImage::Format_RGB32)
+        return picture;
+    QImage area(drawingArea, QImage::Format_RGB32);
+    area.fill(toQRgb(background));
+    if (!area.isNull()) { // a drawing area of no pixels has nothing to paint on
+        QPainter painter(&area);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
     }
+    return area;
+}
+
+} // namespace
+
+Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
+    : m_unscaledPicture(picturedArea(picture, drawingArea, background))
+    , m_compactAt(CompactAtLeast)
+{
     m_picture = m_unscaledPicture;
     m_canvas = m_picture.copy();
     // Until the owner sets a frame, positions are twips from the top-left corner.

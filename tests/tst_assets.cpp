@@ -1,6 +1,8 @@
 // The pictures that the program embeds: the strip's size, its sampled row, its band and black
 // band, the icon's sizes and palette, and the sizes of the portraits and the badge.
 
+#include "assets/pictures.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -77,6 +79,7 @@ private slots:
     void initTestCase();
 
     void stripHasItsSizeAndNoAlpha();
+    void stripIsDecodedOnceAndShared();
     void stripSampleRowMatchesTable_data();
     void stripSampleRowMatchesTable();
     void stripColumnsKeepOneColourThroughBand();
@@ -113,6 +116,20 @@ void TestAssets::stripHasItsSizeAndNoAlpha()
     QCOMPARE(strip.size(), QSize(stripWidth, stripHeight));
     QVERIFY(!strip.hasAlphaChannel());
     QVERIFY(strip.depth() >= 24);
+}
+
+// Both windows' strips and every surface on them take the one decoded strip: the same pixels, in
+// the format the surfaces draw in, so that the main strip's surface holds them as they are. The
+// colour window's strip is its top 143 rows, without a copy.
+void TestAssets::stripIsDecodedOnceAndShared()
+{
+    const QImage strip = pictures::strip();
+    QCOMPARE(strip, m_strip);
+    QCOMPARE(strip.format(), QImage::Format_RGB32);
+    QCOMPARE(pictures::strip().constBits(), strip.constBits());
+    const QImage top = pictures::colourStrip();
+    QCOMPARE(top, m_strip.copy(0, 0, stripWidth, 143));
+    QCOMPARE(top.constBits(), strip.constBits());
 }
 
 void TestAssets::stripSampleRowMatchesTable_data()
