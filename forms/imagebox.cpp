@@ -56,8 +56,14 @@ QAccessibleInterface *pictureAccessibleFor(const QString &, QObject *object)
 } // namespace
 
 ImageBox::ImageBox(QWidget *parent, const QImage &picture, bool stretch)
+    : ImageBox(parent, std::function<QImage()>(), stretch)
+{
+    m_picture = picture;
+}
+
+ImageBox::ImageBox(QWidget *parent, std::function<QImage()> load, bool stretch)
     : QWidget(parent)
-    , m_picture(picture)
+    , m_load(std::move(load))
     , m_stretch(stretch)
 {
     installFocusVisibleRule();
@@ -66,6 +72,15 @@ ImageBox::ImageBox(QWidget *parent, const QImage &picture, bool stretch)
         return true;
     }();
     (void)installed;
+}
+
+const QImage &ImageBox::picture() const
+{
+    if (m_load) {
+        m_picture = m_load();
+        m_load = nullptr;
+    }
+    return m_picture;
 }
 
 void ImageBox::click()
@@ -79,9 +94,9 @@ void ImageBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(rect(), picture());
     } else {
-        painter.drawImage(QPoint(0, 0), m_picture);
+        painter.drawImage(QPoint(0, 0), picture());
     }
     painter.end();
     if (isFocusVisible(this))

@@ -17,8 +17,12 @@ class ImageBox : public QWidget
 {
 public:
     ImageBox(QWidget *parent, const QImage &picture, bool stretch);
+    // The picture is made by `load` when it is first needed (painted or asked for): a box that
+    // waits hidden costs no decoding until it is shown.
+    ImageBox(QWidget *parent, std::function<QImage()> load, bool stretch);
 
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const;
+    bool isPictureMade() const { return !m_load; }
     bool isStretched() const { return m_stretch; }
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
     void click(); // as a click with the mouse does
@@ -31,7 +35,8 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    QImage m_picture;
+    mutable std::function<QImage()> m_load; // until the picture is made
+    mutable QImage m_picture;
     bool m_stretch = false;
     ClickDetector m_click;
     KeyClick m_keyClick;

@@ -28,6 +28,7 @@
 #include <QIcon>
 
 #include <cmath>
+#include <functional>
 
 using namespace form5layout;
 
@@ -35,13 +36,15 @@ namespace {
 
 const forms::Colour LightGrey = 0xE0E0E0;
 
-QImage pictureOf(const QString &name)
+// How each picture is made: when it is first painted, so the portraits in the hidden author
+// panel are decoded only when the panel is first shown.
+std::function<QImage()> pictureOf(const QString &name)
 {
     if (name == QLatin1String("Image1"))
-        return pictures::badge();
+        return pictures::badge;
     if (name == QLatin1String("Image2"))
-        return pictures::portrait1();
-    return pictures::portrait2();
+        return pictures::portrait1;
+    return pictures::portrait2;
 }
 
 } // namespace

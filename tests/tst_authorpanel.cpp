@@ -4,6 +4,7 @@
 
 #include "support/testwindow.h"
 
+#include "assets/pictures.h"
 #include "forms/frame.h"
 #include "forms/imagebox.h"
 #include "forms/label.h"
@@ -60,6 +61,7 @@ private slots:
     void initTestCase();
     void badgeShowsAndPortraitsHide_data();
     void badgeShowsAndPortraitsHide();
+    void portraitsAreDecodedWhenThePanelIsFirstShown();
     void buttonsStartAndEndTheDrag_data();
     void buttonsStartAndEndTheDrag();
     void panelGoesToPointerOffsetInTwips_data();
@@ -105,6 +107,28 @@ void TestAuthorPanel::badgeShowsAndPortraitsHide()
     }
     QCOMPARE(panel->pos(), PanelHome);
     QVERIFY(!t.state().dragging);
+}
+
+// The hidden panel's portraits cost no decoding at start-up: each is made when the panel is first
+// painted, once, and shows the embedded picture.
+void TestAuthorPanel::portraitsAreDecodedWhenThePanelIsFirstShown()
+{
+    TestWindow t;
+    t.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    QCoreApplication::processEvents();
+    const MainControls &ui = t.ui();
+    QVERIFY(ui.Image1->isPictureMade()); // the badge is on the first screen
+    QVERIFY(!ui.Image2->isPictureMade());
+    QVERIFY(!ui.Image3->isPictureMade());
+
+    QTest::mouseClick(ui.Image1, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return ui.Image2->isPictureMade(); }));
+    QVERIFY(ui.Image3->isPictureMade());
+    QCOMPARE(ui.Image2->picture(), pictures::portrait1());
+    QCOMPARE(ui.Image3->picture(), pictures::portrait2());
+    const QImage shown = ui.Image2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, pictures::portrait1().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestAuthorPanel::buttonsStartAndEndTheDrag_data()
