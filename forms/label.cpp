@@ -23,6 +23,25 @@ Label::Label(QWidget *parent)
     setForeColor(m_foreColor);
 }
 
+// QLabel lays the text of a label that can take the focus out in a text document of its own, made
+// as soon as the label has its text or is polished: a QTextDocument, with the default font loaded
+// for it. Plain text is drawn with the same pixels without one, so the label goes without it
+// until it first takes the focus, when QLabel makes it (a new caption drops it again).
+void Label::setCaption(const QString &caption)
+{
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    setText(caption);
+    setFocusPolicy(policy);
+}
+
+bool Label::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event); // all that QLabel does on it but make the document
+    return QLabel::event(event);
+}
+
 void Label::setBackColor(Colour colour)
 {
     m_backColor = colour;

@@ -20,7 +20,7 @@ public:
     explicit Label(QWidget *parent);
 
     QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption);
 
     Colour BackColor() const { return m_backColor; }
     void setBackColor(Colour colour);
@@ -30,6 +30,7 @@ public:
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

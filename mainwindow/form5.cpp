@@ -111,6 +111,9 @@ void Form5::createControls()
         switch (row.kind) {
         case Kind::Frame: {
             auto *frame = new forms::Frame(parent);
+            // Its font before its title, which it measures at once: in the default font that
+            // font would be loaded as well, for nothing.
+            frame->setFont(forms::sansSerif(row.fontPoints));
             frame->setTitle(caption);
             widget = frame;
             break;

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -127,6 +128,7 @@ private slots:
     void badgeShowsTheAuthorPanelAndEscapeHidesIt_data();
     void badgeShowsTheAuthorPanelAndEscapeHidesIt();
     void titleAndBadgeShowAFocusMarkOnlyWithTheFocus();
+    void titleMakesNoTextDocumentBeforeItsFocus();
 
 private:
     // Puts the focus on the first control and presses Tab until `name` has it; fails if Tab
@@ -614,6 +616,19 @@ void TestKeyboard::titleAndBadgeShowAFocusMarkOnlyWithTheFocus()
         QVERIFY(!control->hasFocus());
         QCOMPARE(control->grab().toImage(), plain);
     }
+}
+
+// QLabel lays out the text of a label that can take the focus in a text document of its own. The
+// title draws its plain text without one, with the same pixels (the test above compares it before
+// and after its focus), so none is made at start-up nor by a new caption.
+void TestKeyboard::titleMakesNoTextDocumentBeforeItsFocus()
+{
+    forms::Label *title = m_window->ui().Label5;
+    QCoreApplication::processEvents();
+    QCOMPARE(title->findChildren<QTextDocument *>().size(), 0);
+    title->setCaption(QStringLiteral("Спектры"));
+    title->repaint();
+    QCOMPARE(title->findChildren<QTextDocument *>().size(), 0);
 }
 
 QTEST_MAIN(TestKeyboard)
