@@ -1,5 +1,6 @@
 // The pictures that the program embeds: the strip's size, its sampled row, its band and black
-// band, the icon's sizes and palette, and the sizes of the portraits and the badge.
+// band, the icon's sizes and palette, and the sizes of the portraits and the badge; the strip and
+// the small icons, which the program holds undecoded, against their PNGs.
 
 #include "assets/pictures.h"
 
@@ -28,6 +29,12 @@ int columnOfWavelength(int nm)
 QImage embedded(const QString &name)
 {
     return QImage(QStringLiteral(":/assets/") + name);
+}
+
+// A picture as tools/make_assets wrote it into assets/: the icons for the desktop are files only.
+QImage asset(const QString &name)
+{
+    return QImage(QStringLiteral(SPECTRA_ASSETS_DIR "/") + name);
 }
 
 bool isCyan(QRgb c)
@@ -79,7 +86,9 @@ private slots:
     void initTestCase();
 
     void stripHasItsSizeAndNoAlpha();
-    void stripIsDecodedOnceAndShared();
+    void undecodedPictureIsItsPng_data();
+    void undecodedPictureIsItsPng();
+    void stripIsUnpackedOnceAndShared();
     void stripSampleRowMatchesTable_data();
     void stripSampleRowMatchesTable();
     void stripColumnsKeepOneColourThroughBand();
@@ -105,26 +114,44 @@ void TestAssets::initTestCase()
 {
     // The pictures may live in a static library, whose resources are not registered by themselves.
     Q_INIT_RESOURCE(assets);
-    const QImage strip = embedded(QStringLiteral("strip.png"));
-    QVERIFY2(!strip.isNull(), "the strip picture is not embedded");
-    m_strip = strip.convertToFormat(QImage::Format_RGB32);
+    m_strip = pictures::strip();
+    QVERIFY2(!m_strip.isNull(), "the strip picture is not embedded");
 }
 
 void TestAssets::stripHasItsSizeAndNoAlpha()
 {
-    const QImage strip = embedded(QStringLiteral("strip.png"));
-    QCOMPARE(strip.size(), QSize(stripWidth, stripHeight));
-    QVERIFY(!strip.hasAlphaChannel());
-    QVERIFY(strip.depth() >= 24);
+    QCOMPARE(m_strip.size(), QSize(stripWidth, stripHeight));
+    QVERIFY(!m_strip.hasAlphaChannel());
 }
 
-// Both windows' strips and every surface on them take the one decoded strip: the same pixels, in
-// the format the surfaces draw in, so that the main strip's surface holds them as they are. The
-// colour window's strip is its top 143 rows, without a copy.
-void TestAssets::stripIsDecodedOnceAndShared()
+void TestAssets::undecodedPictureIsItsPng_data()
+{
+    QTest::addColumn<QImage>("embedded");
+    QTest::addColumn<QString>("png");
+    QTest::newRow("strip") << pictures::strip() << "strip.png";
+    QTest::newRow("icon 16") << pictures::icon16() << "icon16.png";
+    QTest::newRow("icon 32") << pictures::icon32() << "icon32.png";
+}
+
+// The program embeds the pictures of its first screen undecoded (NAME.bgrx); people, the desktop
+// and the scripts see their PNGs. Both come from the same run of tools/make_assets and must not
+// part.
+void TestAssets::undecodedPictureIsItsPng()
+{
+    QFETCH(QImage, embedded);
+    QFETCH(QString, png);
+    const QImage picture = asset(png);
+    QVERIFY2(!picture.isNull(), qPrintable(png + QStringLiteral(" cannot be read")));
+    QCOMPARE(embedded.format(), QImage::Format_RGB32);
+    QCOMPARE(embedded, picture.convertToFormat(QImage::Format_RGB32));
+}
+
+// Both windows' strips and every surface on them take the one unpacked strip: the same pixels,
+// in the format the surfaces draw in, so that the main strip's surface holds them as they are.
+// The colour window's strip is its top 143 rows, without a copy.
+void TestAssets::stripIsUnpackedOnceAndShared()
 {
     const QImage strip = pictures::strip();
-    QCOMPARE(strip, m_strip);
     QCOMPARE(strip.format(), QImage::Format_RGB32);
     QCOMPARE(pictures::strip().constBits(), strip.constBits());
     const QImage top = pictures::colourStrip();
@@ -323,8 +350,8 @@ void TestAssets::iconHasItsSizeAndPalette()
     QFETCH(int, size);
     QFETCH(bool, sixteenColours);
 
-    const QImage icon = embedded(name);
-    QVERIFY2(!icon.isNull(), qPrintable(name + QStringLiteral(" is not embedded")));
+    const QImage icon = asset(name);
+    QVERIFY2(!icon.isNull(), qPrintable(name + QStringLiteral(" cannot be read")));
     QCOMPARE(icon.size(), QSize(size, size));
     if (!sixteenColours)
         return;
@@ -348,7 +375,7 @@ void TestAssets::iconShowsCakeWithSixCandles()
     QFETCH(QString, name);
     QFETCH(int, size);
 
-    const QImage icon = embedded(name).convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = asset(name).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!icon.isNull());
 
     // The row richest in cyan crosses the candles' bodies, away from their blended ends.

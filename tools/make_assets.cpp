@@ -599,6 +599,32 @@ bool save(const QImage &image, const QDir &folder, const QString &name, int qual
     return true;
 }
 
+// A picture as the program holds it, so that it needs no decoding: 4 bytes a pixel, blue, green,
+// red and 255, the rows from the top, with nothing before or after them. The resource compiler
+// compresses them in the program (the strip's 552 kB to some 16 kB).
+bool saveBgrx(const QImage &image, const QDir &folder, const QString &name)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(image.width()) * image.height() * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            bytes.append(char(qBlue(pixel)));
+            bytes.append(char(qGreen(pixel)));
+            bytes.append(char(qRed(pixel)));
+            bytes.append(char(255));
+        }
+    }
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 bool writeResourceList(const QDir &folder, const QStringList &names)
 {
     QFile file(folder.filePath(QStringLiteral("assets.qrc")));
@@ -652,17 +678,22 @@ int main(int argc, char *argv[])
     const PortraitLook cool {QColor(206, 228, 242), QColor(84, 126, 170), QColor(30, 46, 74),
         QColor(40, 74, 108), QColor(16, 24, 40), QColor(96, 186, 176), true};
 
-    // JPEG quality: high enough that the badge's small caption keeps clean edges.
+    // The PNGs of the strip and the small icons are the pictures for people, the scripts that
+    // read the strip's colours and the desktop; the program embeds the same pixels undecoded.
     bool ok = save(strip, folder, QStringLiteral("strip.png"))
+        && saveBgrx(strip, folder, QStringLiteral("strip.bgrx"))
         && save(icon16, folder, QStringLiteral("icon16.png"))
-        && save(icon32, folder, QStringLiteral("icon32.png"));
-    QStringList names
-        = {QStringLiteral("strip.png"), QStringLiteral("icon16.png"), QStringLiteral("icon32.png")};
+        && saveBgrx(icon16, folder, QStringLiteral("icon16.bgrx"))
+        && save(icon32, folder, QStringLiteral("icon32.png"))
+        && saveBgrx(icon32, folder, QStringLiteral("icon32.bgrx"));
+    QStringList names = {
+        QStringLiteral("strip.bgrx"), QStringLiteral("icon16.bgrx"), QStringLiteral("icon32.bgrx")};
     for (int size : {48, 64, 128, 256}) {
         const QString name = QStringLiteral("icon%1.png").arg(size);
         ok = ok && save(vectorIcon(size), folder, name);
         names << name;
     }
+    // JPEG quality: high enough that the badge's small caption keeps clean edges.
     ok = ok && save(portrait(115, 140, warm), folder, QStringLiteral("portrait1.jpg"), 92)
         && save(portrait(221, 221, cool), folder, QStringLiteral("portrait2.jpg"), 92)
         && save(badge(family), folder, QStringLiteral("badge.jpg"), 95);
