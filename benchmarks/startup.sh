@@ -34,6 +34,14 @@ read -r _ _ width height <<<"$(e2e_places_value SCREEN_Form5)"
 # As on a desktop, the session bus (started with the X server) is there before the programs
 # start; otherwise the first start would also pay for starting one.
 e2e_start_xvfb 1280x1024
+# A bare Qt window stays open throughout, as other programs do on a desktop: the pages of Qt's
+# libraries and fonts that every start maps are then shared with it, so that "private" is what a
+# start holds of its own, whether or not the machine runs other Qt programs at the time.
+"$reference" 200x100 >"$E2E_TMP/holder.log" 2>&1 &
+E2E_PIDS+=("$!")
+holder=$(e2e_wait_window startup_reference)
+xdotool windowmove "$holder" 1080 924 # in a corner that no start's window covers
+sleep 0.5
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 "$E2E_PYTHON" "$root/benchmarks/startup_paint.py" "$runs" 500 \
     program "Спектры" "$program" -- \
