@@ -49,15 +49,15 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
     e2e_fail "the timing helper failed"
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-awk '{ printf "%-9s run %2d: first drawing %6.1f ms, painted %6.1f ms, resident %5.1f MB, private %4.1f MB\n",
-       $1, $2, $3, $4, $5 / 1024, $6 / 1024 }' "$E2E_TMP/starts"
+awk '{ printf "%-9s run %2d: first drawing %6.1f ms, painted %6.1f ms, resident %5.1f MB, private %4.1f MB (dirty %4.1f)\n",
+       $1, $2, $3, $4, $5 / 1024, $6 / 1024, $7 / 1024 }' "$E2E_TMP/starts"
 median() { # median NAME COLUMN
     awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$E2E_TMP/starts" | sort -g |
         awk '{ t[NR] = $1 } END { print NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
 echo "medians over $runs starts each (ratio: program / reference):"
 for column in 4:"start-up to the painted window":ms:1 5:"resident after start-up":MB:1024 \
-    6:"private after start-up":MB:1024; do
+    6:"private after start-up":MB:1024 7:"of it dirty":MB:1024; do
     IFS=: read -r index what unit scale <<<"$column"
     p=$(median program "$index")
     r=$(median reference "$index")

@@ -11,10 +11,12 @@ last drawing into its window's place before QUIET_MS of stillness: the window's 
 whatever it repaints at once after it (a focused control), all on the screen. The window must be
 the program's own (_NET_WM_PID) and have the TITLE given. Then the memory the program holds is
 read from /proc/PID/smaps_rollup: resident (Rss) and private (Private_Clean + Private_Dirty), and
-the program is ended.
+the program is ended. Private_Dirty alone is also given: its clean private pages are those of
+files that no other process maps at the time (its own program file, a library only it uses),
+which the machine's other programs make vary.
 
-Prints one line a start, "NAME RUN first_ms painted_ms rss_kb private_kb", where first_ms is the
-first drawing into the window and painted_ms the last one.
+Prints one line a start, "NAME RUN first_ms painted_ms rss_kb private_kb dirty_kb", where
+first_ms is the first drawing into the window and painted_ms the last one.
 """
 
 import ctypes
@@ -166,7 +168,7 @@ def memory_kb(pid):
             parts = line.split()
             if len(parts) == 3 and parts[2] == "kB":
                 fields[parts[0].rstrip(":")] = int(parts[1])
-    return fields["Rss"], fields["Private_Clean"] + fields["Private_Dirty"]
+    return fields["Rss"], fields["Private_Clean"] + fields["Private_Dirty"], fields["Private_Dirty"]
 
 
 def one_start(name, title, command, quiet_s):
@@ -198,12 +200,12 @@ def one_start(name, title, command, quiet_s):
                    if kind == "damage" and when >= mapped and overlaps(data, place)]
         if not painted:
             sys.exit("%s: its window was mapped but never painted" % name)
-        rss, private = memory_kb(program.pid)
+        memory = memory_kb(program.pid)
     finally:
         program.terminate()
         program.wait()
         time.sleep(0.1)  # the screen where the window was is drawn again; drain() skips it
-    return (painted[0] - start) * 1000, (painted[-1] - start) * 1000, rss, private
+    return ((painted[0] - start) * 1000, (painted[-1] - start) * 1000) + memory
 
 
 def main():
@@ -219,8 +221,9 @@ def main():
             current.append(word)
     for run in range(1, runs + 1):
         for name, title, command in programs:
-            first, painted, rss, private = one_start(name, title, command, quiet_ms / 1000)
-            print("%s %d %.2f %.2f %d %d" % (name, run, first, painted, rss, private), flush=True)
+            first, painted, rss, private, dirty = one_start(name, title, command, quiet_ms / 1000)
+            print("%s %d %.2f %.2f %d %d %d" % (name, run, first, painted, rss, private, dirty),
+                  flush=True)
     x11.XCloseDisplay(display)
 
 
