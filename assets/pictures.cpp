@@ -8,6 +8,7 @@ static void initAssetsResource()
 {
     // Outside any namespace: the macro declares a global function.
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(pixels);
 }
 
 namespace pictures {
@@ -31,20 +32,21 @@ QImage embedded(const char *name)
 
 namespace {
 
-// The pictures of the first screen as the program holds them, so that they need no decoding:
-// NAME.bgrx, 4 bytes a pixel (blue, green, red, 255) row after row, which the resource compiler
-// has compressed. Unpacking takes a tenth of the time a PNG's decoding does (the strip's: 0.5
-// against 2.5 ms), and no image reader, which would load every image format plugin to ask
-// whether it reads PNG.
+// The undecoded pictures (pixels.qrc): NAME.bgrx, 4 bytes a pixel (blue, green, red, 255) row
+// after row, embedded as they are. Their pixels are the program's own bytes, read in place: no
+// decoding (the strip's PNG took 8.5 million instructions, 2.5 ms), no copy in memory, and no
+// image reader, which loads every image format plugin to ask whether it reads PNG.
 QImage unpacked(const char *name, int width, int height)
 {
     const QString path = QStringLiteral(":/assets/") + QLatin1String(name);
     auto *bytes = new QByteArray(QResource(path).uncompressedData());
     if (bytes->size() != qsizetype(width) * height * 4)
-        qFatal("The embedded picture %s is missing or not %d x %d pixels (assets/assets.qrc; "
+        qFatal("The embedded picture %s is missing or not %d x %d pixels (assets/pixels.qrc; "
                "pictures::init() called?)",
             qPrintable(path), width, height);
-    bytes->detach(); // a resource stored as it is would be read in place, maybe unaligned
+    // 32-bit pixels lie on 4-byte boundaries, as their list places them; copied if not.
+    if (quintptr(bytes->constData()) % 4 != 0)
+        bytes->detach();
     const auto *bits = reinterpret_cast<const uchar *>(bytes->constData());
     const auto release = [](void *held) { delete static_cast<QByteArray *>(held); };
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QResource>
 #include <QSet>
 #include <QString>
 #include <QTest>
@@ -112,8 +113,8 @@ private:
 
 void TestAssets::initTestCase()
 {
-    // The pictures may live in a static library, whose resources are not registered by themselves.
-    Q_INIT_RESOURCE(assets);
+    // The pictures live in a static library, whose resources are not registered by themselves.
+    pictures::init();
     m_strip = pictures::strip();
     QVERIFY2(!m_strip.isNull(), "the strip picture is not embedded");
 }
@@ -154,6 +155,9 @@ void TestAssets::stripIsUnpackedOnceAndShared()
     const QImage strip = pictures::strip();
     QCOMPARE(strip.format(), QImage::Format_RGB32);
     QCOMPARE(pictures::strip().constBits(), strip.constBits());
+    // Read where the program embeds it, not copied.
+    QCOMPARE(strip.constBits(),
+        reinterpret_cast<const uchar *>(QResource(QStringLiteral(":/assets/strip.bgrx")).data()));
     const QImage top = pictures::colourStrip();
     QCOMPARE(top, m_strip.copy(0, 0, stripWidth, 143));
     QCOMPARE(top.constBits(), strip.constBits());

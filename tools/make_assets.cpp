@@ -600,8 +600,7 @@ bool save(const QImage &image, const QDir &folder, const QString &name, int qual
 }
 
 // A picture as the program holds it, so that it needs no decoding: 4 bytes a pixel, blue, green,
-// red and 255, the rows from the top, with nothing before or after them. The resource compiler
-// compresses them in the program (the strip's 552 kB to some 16 kB).
+// red and 255, the rows from the top, with nothing before or after them.
 bool saveBgrx(const QImage &image, const QDir &folder, const QString &name)
 {
     QByteArray bytes;
@@ -625,15 +624,21 @@ bool saveBgrx(const QImage &image, const QDir &folder, const QString &name)
     return true;
 }
 
-bool writeResourceList(const QDir &folder, const QStringList &names)
+// Writes a resource list. The undecoded pictures have one of their own, stored as they are, not
+// compressed, so that the program draws from the embedded bytes themselves: alone in their list,
+// each lies on a 4-byte boundary, as 32-bit pixels must (a list's data is its files one after the
+// other, each after its 4-byte length, and these are all whole pixels long).
+bool writeResourceList(
+    const QDir &folder, const QString &listName, const QStringList &names, bool uncompressed)
 {
-    QFile file(folder.filePath(QStringLiteral("assets.qrc")));
+    QFile file(folder.filePath(listName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
     QTextStream out(&file);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/assets\">\n";
+    const char *entry = uncompressed ? "<file compression-algorithm=\"none\">" : "<file>";
     for (const QString &name : names)
-        out << "        <file>" << name << "</file>\n";
+        out << "        " << entry << name << "</file>\n";
     out << "    </qresource>\n</RCC>\n";
     return true;
 }
@@ -686,8 +691,9 @@ int main(int argc, char *argv[])
         && saveBgrx(icon16, folder, QStringLiteral("icon16.bgrx"))
         && save(icon32, folder, QStringLiteral("icon32.png"))
         && saveBgrx(icon32, folder, QStringLiteral("icon32.bgrx"));
-    QStringList names = {
+    const QStringList pixels = {
         QStringLiteral("strip.bgrx"), QStringLiteral("icon16.bgrx"), QStringLiteral("icon32.bgrx")};
+    QStringList names;
     for (int size : {48, 64, 128, 256}) {
         const QString name = QStringLiteral("icon%1.png").arg(size);
         ok = ok && save(vectorIcon(size), folder, name);
@@ -699,7 +705,8 @@ int main(int argc, char *argv[])
         && save(badge(family), folder, QStringLiteral("badge.jpg"), 95);
     names << QStringLiteral("portrait1.jpg") << QStringLiteral("portrait2.jpg")
           << QStringLiteral("badge.jpg");
-    if (!ok || !writeResourceList(folder, names))
+    if (!ok || !writeResourceList(folder, QStringLiteral("assets.qrc"), names, false)
+        || !writeResourceList(folder, QStringLiteral("pixels.qrc"), pixels, true))
         return 1;
     return 0;
 }
