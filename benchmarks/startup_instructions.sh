@@ -43,7 +43,9 @@ count() {
 }
 p=$(count program "Спектры" "$program")
 r=$(count reference startup_reference "$reference" "${width}x$height")
-[ -n "$p" ] && [ -n "$r" ] || e2e_fail "callgrind wrote no counts"
+if [ -z "$p" ] || [ -z "$r" ]; then
+    e2e_fail "callgrind wrote no counts"
+fi
 [ -z "${KEEP:-}" ] || cp "$E2E_TMP"/*.callgrind "$KEEP"/
 awk -v p="$p" -v r="$r" 'BEGIN {
     printf "instructions of a start: program %.1f M, reference %.1f M, ratio %.2f\n",

@@ -23,10 +23,11 @@ int main(int argc, char *argv[])
     auto *label = new QLabel(QStringLiteral("Спектры излучения и поглощения газов"), &window);
     label->setFont(forms::sansSerif(12));
     layout->addWidget(label);
-    const QStringList size = argc > 1 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x'))
-                                      : QStringList();
-    if (size.size() == 2)
-        window.resize(size[0].toInt(), size[1].toInt());
+    if (argc > 1) {
+        const QStringList size = QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x'));
+        if (size.size() == 2)
+            window.resize(size[0].toInt(), size[1].toInt());
+    }
     window.show();
     return app.exec();
 }
