@@ -144,7 +144,7 @@ void TestKeyboard::init()
     m_window = std::make_unique<TestWindow>();
     Form5 *form = m_window->form.get();
     form->show();
-    QApplication::setActiveWindow(form);
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
@@ -257,10 +257,10 @@ void TestKeyboard::focusMarkOnlyWhenTheKeyboardBroughtIt()
             QTest::keyClick(target, strip ? Qt::Key_A : Qt::Key_Right);
         } else if (step == QLatin1String("leave window")) {
             other.show();
-            QApplication::setActiveWindow(&other);
+            other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
             QVERIFY(!target->hasFocus());
-            QApplication::setActiveWindow(&form);
+            form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
         } else {
             QFAIL(qPrintable("unknown step " + step));
@@ -516,7 +516,7 @@ void TestKeyboard::titleLabelOpensTheColourWindowAndEscapeComesBack()
     Form12 *mixing = form->form12();
     QVERIFY(mixing && !mixing->isHidden());
     QVERIFY(form->isHidden());
-    QApplication::setActiveWindow(mixing);
+    mixing->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mixing));
 
     // Tab walks the strip and "Очистка", round and round; Space on "Очистка" clears the picks.
@@ -543,7 +543,7 @@ void TestKeyboard::titleLabelOpensTheColourWindowAndEscapeComesBack()
     QVERIFY(mixing->isHidden());
     QVERIFY(!form->isHidden());
     QCOMPARE(freeAreaClicks, 0); // Escape calls the switch itself, not the click handler
-    QApplication::setActiveWindow(form);
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(focusName(), QStringLiteral("Label5"));
 

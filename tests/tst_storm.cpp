@@ -402,7 +402,10 @@ private:
             fail(QStringLiteral("the strip changed its size"));
         if (Form12 *form12 = m_w.form->form12()) {
             for (const LabelForm &f : colourLabelForms()) {
-                const QString text = form12->findChild<forms::Label *>(f.name)->Caption();
+                // findChild wants a class that declares Q_OBJECT; forms::Label is a plain QLabel.
+                const auto *label
+                    = static_cast<forms::Label *>(form12->findChild<QLabel *>(f.name));
+                const QString text = label->Caption();
                 if (!f.form.match(text).hasMatch())
                     fail(QStringLiteral("Form12 %1 reads \"%2\"").arg(QLatin1String(f.name), text));
             }

@@ -148,7 +148,7 @@ void TestStripCursor::drawnOverTheViewOnlyForTheKeyboard()
     TestWindow t;
     forms::PictureBox *strip = t.ui().Picture1;
     t.form->show();
-    QApplication::setActiveWindow(t.form.get());
+    t.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.form.get()));
     QVERIFY(strip->hasFocus());
     QVERIFY(!strip->cursor().isShown());
