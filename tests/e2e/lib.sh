@@ -206,13 +206,25 @@ e2e_program_running() {
     [ -n "$E2E_PROGRAM_PID" ] && kill -0 "$E2E_PROGRAM_PID" 2>/dev/null
 }
 
-# e2e_find_window NAME: prints the ids of the mapped windows whose title is exactly NAME.
+# The program's windows carry its class in WM_CLASS ("spectra", the application's name), whatever
+# its binary is called.
+E2E_PROGRAM_CLASS=spectra
+
+# e2e_program_windows: prints the ids of the program's mapped windows, found by their class: a
+# window manager's own windows may bear the same title (mutter 48 draws an X window's frame in a
+# client of its own, whose frame window is titled as the window it frames).
+e2e_program_windows() {
+    xdotool search --onlyvisible --class "^${E2E_PROGRAM_CLASS}\$" 2>/dev/null
+}
+
+# e2e_find_window NAME: prints the ids of the program's mapped windows whose title is exactly
+# NAME.
 e2e_find_window() {
-    local pattern
-    # The title is matched as a regular expression: escape it to match it literally.
-    # shellcheck disable=SC2016 # the $ is the character, not an expansion
-    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')
-    xdotool search --onlyvisible --name "^${pattern}\$" 2>/dev/null
+    local id
+    for id in $(e2e_program_windows); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+    return 0
 }
 
 # e2e_wait_window NAME [TIMEOUT_S]: waits until a window titled NAME is mapped, prints its id.
