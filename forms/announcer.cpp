@@ -6,7 +6,29 @@
 
 namespace forms {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+Announcer::Announcer(QWidget *control)
+    : QObject(control)
+    , m_control(control)
+{
+}
+
+void Announcer::announce(const QString &text)
+{
+    m_last = text;
+    ++m_count;
+    QAccessibleAnnouncementEvent event(m_control, text);
+    // Said at once, in place of what is being said: the answer to the key just pressed.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
 namespace {
+
+constexpr int NoticeCount = 4;
 
 class Notice : public QWidget
 {
@@ -32,14 +54,15 @@ QAccessibleInterface *notificationFor(const QString &, QObject *object)
 
 Announcer::Announcer(QWidget *control)
     : QObject(control)
+    , m_control(control)
 {
     static const bool installed = [] {
         QAccessible::installFactory(notificationFor);
         return true;
     }();
     (void)installed;
-    for (QWidget *&notice : m_notices)
-        notice = new Notice(control);
+    for (int i = 0; i < NoticeCount; ++i)
+        m_notices.push_back(new Notice(control));
 }
 
 void Announcer::announce(const QString &text)
@@ -51,5 +74,7 @@ void Announcer::announce(const QString &text)
     notice->show();
     notice->hide();
 }
+
+#endif
 
 } // namespace forms

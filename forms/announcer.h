@@ -3,21 +3,23 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 class QWidget;
 
 namespace forms {
 
-// Says a short message through a screen reader, whatever has the focus: for each message a
-// notification appears and goes again at once. Orca speaks a notification as it appears (it
-// speaks no change of a description or a name that this Qt sends: those events carry the object,
-// not the new text) and keeps it in its list of notifications. Nothing is drawn: notifications
-// are empty children of the control, never shown on the screen.
+// Says a short message through a screen reader, whatever has the focus, and draws nothing.
 //
-// Orca reads a notification's text when it comes to the event, which may be after the next
-// message: so messages take turns on a few notifications, each keeping its text until its turn
-// comes again.
+// Where Qt has announcements (6.8 and later) each message is one, made by the control and
+// assertive (said at once, in place of what is being said): Orca 48 speaks it as it comes.
+// Older Qt has none, so there a notification appears and goes again at once: Orca 43 speaks a
+// notification as it appears (and speaks no change of a description or a name that this Qt
+// sends: those events carry the object, not the new text) and keeps it in its list of
+// notifications. The notifications are empty children of the control, never shown on the
+// screen; Orca reads a notification's text when it comes to the event, which may be after the
+// next message, so messages take turns on a few of them, each keeping its text until its turn
+// comes again. (Orca 48 drops a notification that is gone by the time it looks.)
 class Announcer : public QObject
 {
 public:
@@ -28,7 +30,8 @@ public:
     int count() const { return m_count; }
 
 private:
-    std::array<QWidget *, 4> m_notices {};
+    QWidget *m_control;
+    std::vector<QWidget *> m_notices; // none where Qt has announcements
     QString m_last;
     int m_count = 0;
 };
