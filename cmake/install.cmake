@@ -30,12 +30,52 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Spectra team <spectra@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Named by hand rather than by dpkg-shlibdeps, so that building the package needs no dpkg-dev.
-# Qt's libraries do not bring the platform plugins (without qt6-qpa-plugins the program cannot
-# open a window) nor the font the windows are laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, \
-fonts-liberation2, libstdc++6, libgcc-s1, libc6")
+# What the program needs at run time, by the packages that hold it on the system it is built on,
+# as dpkg knows them: Qt's libraries (Debian 12 calls the core one libqt6core6, Debian 13
+# libqt6core6t64), the X platform plugin without which the program opens no window (in libqt6gui6
+# on both) and the font the windows are laid out for (fonts-liberation2 on 12, fonts-liberation on
+# 13). Asked of dpkg-query rather than dpkg-shlibdeps, so that building the package needs no
+# dpkg-dev. A program built against one Qt runs on that version and later ones only, so Qt's
+# libraries must be at least the version built against.
+# spectra_package_of(FILE FALLBACK VAR): VAR is the package that holds FILE, or FALLBACK (the
+# Debian 12 name) where dpkg does not know the file, or there is no dpkg.
+function(spectra_package_of file fallback var)
+    set(package ${fallback})
+    find_program(SPECTRA_DPKG_QUERY dpkg-query)
+    if(SPECTRA_DPKG_QUERY AND file)
+        # "libqt6core6t64:amd64: /usr/lib/x86_64-linux-gnu/libQt6Core.so.6.8.2"
+        execute_process(COMMAND ${SPECTRA_DPKG_QUERY} -S ${file} OUTPUT_VARIABLE owner
+            RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(status EQUAL 0 AND owner MATCHES "^([^:, ]+)")
+            set(package ${CMAKE_MATCH_1})
+        endif()
+    endif()
+    set(${var} ${package} PARENT_SCOPE)
+endfunction()
+
+set(spectra_packages)
+set(spectra_depends)
+foreach(library Widgets Gui Core)
+    string(TOLOWER ${library} lower)
+    get_target_property(file Qt6::${library} LOCATION)
+    spectra_package_of("${file}" libqt6${lower}6 package)
+    list(APPEND spectra_packages ${package})
+    list(APPEND spectra_depends "${package} (>= ${Qt6_VERSION_MAJOR}.${Qt6_VERSION_MINOR})")
+endforeach()
+find_file(SPECTRA_FONT_FILE LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH)
+spectra_package_of("${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqxcb.so" libqt6gui6
+    plugin)
+spectra_package_of("${SPECTRA_FONT_FILE}" fonts-liberation2 font)
+foreach(package IN ITEMS ${plugin} ${font} libstdc++6 libgcc-s1 libc6)
+    if(NOT package IN_LIST spectra_packages)
+        list(APPEND spectra_packages ${package})
+        list(APPEND spectra_depends ${package})
+    endif()
+endforeach()
+list(JOIN spectra_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+message(STATUS "The Debian package depends on: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 # On a Wayland desktop the program runs through XWayland, where the desktop puts its windows where
 # it asks; GNOME and KDE bring XWayland with them, other compositors only recommend it. Natively
 # (qt6-wayland) it runs only where there is no X server at all, and the compositor then places

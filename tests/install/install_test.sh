@@ -20,7 +20,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-for tool in desktop-file-validate appstreamcli cpack dpkg-deb python3; do
+for tool in desktop-file-validate appstreamcli cpack dpkg-deb python3 readelf; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 
@@ -70,8 +70,22 @@ if [ -f "$desktop" ]; then
         || fail "Icon=$(entry Icon) is not in the hicolor theme"
 fi
 
+# The program has no public page, so its metainfo names no homepage. appstream 1.0 warns of that
+# (url-homepage-missing) and allows the warning to be lowered for a component that has none;
+# 0.16 knows no such check and refuses to lower an unknown one. Any other warning fails.
+validate_metainfo() {
+    local out status=0
+    out=$(appstreamcli validate --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
+    if ((status != 0)) && grep -q "'url-homepage-missing' is not recognized" <<<"$out"; then
+        status=0
+        out=$(appstreamcli validate --no-net "$1" 2>&1) || status=$?
+    fi
+    printf '%s\n' "$out"
+    return "$status"
+}
+
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+    validate_metainfo "$metainfo" || fail "appstreamcli validate"
     grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
     launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
     [ -f "$root/usr/share/applications/$launchable" ] \
@@ -104,24 +118,45 @@ grep -q '^ Package: spectra$' "$work/info.txt" || fail "dpkg-deb -I shows no 'Pa
     || fail "package architecture is '$(field Architecture)'"
 [ "$(field Version)" = "${release:-none}" ] \
     || fail "package version '$(field Version)' is not the metainfo's release '${release:-none}'"
+# What the installed program needs, as this system names it: the package that holds each Qt
+# library it links (Debian 13 calls Qt's core library libqt6core6t64), each at least the Qt
+# version built against, then those of the X platform plugin and the font.
+names() { tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
+owner() { dpkg-query -S "$1" 2>/dev/null | sed -n '1s/:.*//p'; }
 depends=$(field Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 libc6 \
-    libstdc++6; do
-    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$package" \
-        || fail "Depends lacks $package: $depends"
+needed=()
+for library in $(readelf -d "$root/usr/bin/spectra" | sed -n 's/.*(NEEDED).*\[\(libQt6.*\)\]/\1/p'); do
+    package=$(owner "/usr/lib/*/$library")
+    [ -n "$package" ] || { fail "no package holds $library"; continue; }
+    needed+=("$package")
+    qt=$(dpkg-query -W -f='${Version}' "$package" | sed 's/^[0-9]*://; s/^\([0-9]*\.[0-9]*\).*/\1/')
+    echo "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$package (>= $qt)" \
+        || fail "Depends lacks $package (>= $qt): $depends"
+done
+((${#needed[@]} == 3)) || fail "the program links ${#needed[@]} Qt libraries, not 3"
+plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
+font=$(find /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation \
+    -name LiberationSans-Regular.ttf -print -quit 2>/dev/null)
+for file in "$plugin" "$font"; do
+    package=$(owner "$file")
+    [ -n "$package" ] || { fail "no package holds '$file'"; continue; }
+    needed+=("$package")
+done
+for package in "${needed[@]}" libc6 libstdc++6; do
+    echo "$depends" | names | grep -qx "$package" || fail "Depends lacks $package: $depends"
 done
 # On a Wayland desktop the program runs through XWayland; natively only where no X server is.
 recommends=$(field Recommends)
 suggests=$(field Suggests)
-echo "$recommends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx xwayland \
+echo "$recommends" | names | grep -qx xwayland \
     || fail "Recommends lacks xwayland: '$recommends'"
-echo "$suggests" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx qt6-wayland \
+echo "$suggests" | names | grep -qx qt6-wayland \
     || fail "Suggests lacks qt6-wayland: '$suggests'"
 # Every package named must be one Debian has (a typo in Depends would make the package
 # uninstallable, one in Recommends would quietly bring nothing).
 if command -v apt-cache >/dev/null && apt-cache show libc6 >/dev/null 2>&1; then
     for kind in Depends Recommends Suggests; do
-        for package in $(field "$kind" | tr ',' '\n' | sed 's/^ *//; s/ .*//'); do
+        for package in $(field "$kind" | names); do
             apt-cache show "$package" >/dev/null 2>&1 || fail "$kind names unknown '$package'"
         done
     done
