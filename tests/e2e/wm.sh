@@ -124,8 +124,21 @@ e2e_wait_place() {
         fi
         sleep 0.05
     done
-    e2e_log "     $(e2e_place "$1") after ${3:-5} s, want $2"
+    e2e_log "     $(e2e_place "$1") after ${3:-5} s, want $2$(e2e_wm_gone)"
     return 1
+}
+
+# e2e_wm_gone: nothing while the window manager started last runs; once it has ended, says so
+# with the end of its log (a manager that ends hands its windows back at its frames' corners and
+# answers no request).
+e2e_wm_gone() {
+    [ -n "$E2E_WM_PID" ] || return 0
+    # Ended but not yet waited for, it is a zombie ("Z"), which kill -0 takes for running.
+    local state
+    state=$(sed 's/.*) //' "/proc/$E2E_WM_PID/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -n "$state" ] && [ "$state" != Z ] && return 0
+    printf '; the window manager has ended, its log ends:\n'
+    tail -n 5 "$E2E_TMP"/wm-*.log 2>/dev/null | sed 's/^/     | /'
 }
 
 # e2e_wait_framed WINDOW: waits until the window manager has put its frame around WINDOW.
