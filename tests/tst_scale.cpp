@@ -343,11 +343,12 @@ void TestScale::ticksHaveOneWidthPerKind()
         int step;  // nm between ticks of this kind
         int count; // ticks clear of the canvas's edges
     };
-    std::vector<Kind> kinds = {{"2-nm", 1550, 1, 382, 2, 189}};
-    if (!colour) {
-        kinds = {{"2-nm", RulerTop + 10, 1, 380, 2, 195}};
-        kinds.push_back({"50-nm", RulerTop + 40, 2, 400, 50, 8});
-    }
+    // Two lists made whole: GCC 14 at -O1 takes assigning a list to a vector for a copy out of
+    // bounds.
+    const std::vector<Kind> colourKinds = {{"2-nm", 1550, 1, 382, 2, 189}};
+    const std::vector<Kind> rulerKinds
+        = {{"2-nm", RulerTop + 10, 1, 380, 2, 195}, {"50-nm", RulerTop + 40, 2, 400, 50, 8}};
+    const std::vector<Kind> &kinds = colour ? colourKinds : rulerKinds;
     for (const Kind &kind : kinds) {
         const std::vector<Run> runs = runsOf(canvas, rowAt(kind.y), isWhite);
         QCOMPARE(int(runs.size()), kind.count);
