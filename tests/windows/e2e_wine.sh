@@ -105,6 +105,7 @@ differing() {
 e2e_start_xvfb
 lesson debian "$debian"
 wine_make_prefix "$WINEPREFIX" || e2e_fail "cannot make a wine prefix"
+E2E_PROGRAM_CLASS=$WINE_PROGRAM_CLASS
 lesson windows "$(command -v wine)" "$exe"
 wine_end_prefix "$WINEPREFIX"
 

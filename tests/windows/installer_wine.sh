@@ -76,6 +76,7 @@ for name in Спектры spectra.exe; do
 done
 
 # The program from where it was installed: the window "Спектры", ended by its close box.
+E2E_PROGRAM_CLASS=$WINE_PROGRAM_CLASS
 e2e_start_program "$(command -v wine)" "$folder/spectra.exe"
 main=$(e2e_wait_window "Спектры" 60)
 e2e_wait_still

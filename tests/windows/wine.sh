@@ -32,3 +32,7 @@ wine_end_prefix() {
     [ -d "$1" ] || return 0
     WINEPREFIX=$1 wineserver --kill 2>/dev/null || true
 }
+
+# The class wine gives a program's windows: the name of its .exe, not the application's name.
+# Set E2E_PROGRAM_CLASS to it before the checks look for the Windows program's windows.
+WINE_PROGRAM_CLASS='spectra\.exe'
