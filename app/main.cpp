@@ -4,9 +4,12 @@
 #include "forms/fonts.h"
 #include "forms/look.h"
 #include "mainwindow/form5.h"
+#include "mainwindow/startoptions.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
@@ -75,6 +78,11 @@ void preferFreeTypeText()
 int main(int argc, char *argv[])
 {
     runWithUtf8CharacterType();
+    // The help needs no display; the other arguments are read once Qt has taken its own.
+    if (asksForHelp(argc, argv)) {
+        std::fputs(helpText().toUtf8().constData(), stdout);
+        return 0;
+    }
     startchecks::watchPlatformStart(argc, argv);
 #ifdef Q_OS_UNIX
     preferX11();
@@ -86,6 +94,11 @@ int main(int argc, char *argv[])
     // The windows read left to right, whatever -reverse or a right-to-left language would make
     // of them: the slit bar's thumb, the captions' alignment.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    const CommandLine commandLine = readCommandLine(QApplication::arguments());
+    if (!commandLine.start) {
+        std::fputs(commandLine.text.toUtf8().constData(), commandLine.exitCode ? stderr : stdout);
+        return commandLine.exitCode;
+    }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     forms::useStylePalette();
     QApplication::setApplicationName(QStringLiteral("spectra"));
@@ -99,6 +112,6 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_UNIX
     closeOnTerminationSignals(form5);
 #endif
-    form5.show();
+    form5.view().showAtStart(commandLine.options.zoom, commandLine.options.fullScreen);
     return app.exec();
 }

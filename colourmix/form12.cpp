@@ -68,7 +68,7 @@ void Form12::createControls()
             auto *label = new forms::Label(this);
             label->setCaption(caption);
             label->setBackColor(row.backColor);
-            label->setFont(forms::sansSerif(row.fontPoints));
+            forms::setFontPoints(label, row.fontPoints);
             widget = label;
             break;
         }
@@ -82,13 +82,16 @@ void Form12::createControls()
         case Kind::CommandButton: {
             auto *button = new forms::CommandButton(this);
             button->setText(caption);
-            button->setFont(forms::sansSerif(row.fontPoints));
+            forms::setFontPoints(button, row.fontPoints);
             widget = button;
             break;
         }
         }
         widget->setObjectName(QLatin1String(row.name));
-        forms::placeTwips(widget, row.left, row.top, row.width, row.height);
+        if (row.kind == Kind::PictureBox) // sized by its drawing area and border, as made above
+            forms::moveTwips(widget, row.left, row.top);
+        else
+            forms::placeTwips(widget, row.left, row.top, row.width, row.height);
         addControl(widget);
     }
 

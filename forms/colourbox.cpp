@@ -1,6 +1,7 @@
 #include "colourbox.h"
 
 #include "sunkenborder.h"
+#include "twips.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -25,8 +26,9 @@ void ColourBox::setBackColor(Colour colour)
 void ColourBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawSunkenBorder(painter, rect());
-    const int b = SunkenBorderWidth;
+    const qreal zoom = zoomOf(this);
+    drawSunkenBorder(painter, rect(), zoom);
+    const int b = sunkenBorderWidth(zoom);
     painter.fillRect(rect().adjusted(b, b, -b, -b), toQColor(m_backColor));
 }
 

@@ -1,5 +1,8 @@
 #include "focusvisible.h"
 
+#include "sunkenborder.h"
+#include "twips.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -80,10 +83,11 @@ private:
     }
 };
 
+// As wide as a picture box's border at the window's zoom.
 QRegion ringOf(const QWidget *control)
 {
     const QRect all = control->rect();
-    const int w = FocusVisible::RingWidth;
+    const int w = sunkenBorderWidth(zoomOf(control));
     return QRegion(all) - QRegion(all.adjusted(w, w, -w, -w));
 }
 

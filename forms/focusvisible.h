@@ -34,7 +34,7 @@ bool isFocusVisible(const QWidget *control);
 class FocusVisible : public QObject
 {
 public:
-    static constexpr int RingWidth = 2; // pixels: as wide as the picture box's border
+    static constexpr int RingWidth = 2; // pixels at 100 %: as wide as the picture box's border
 
     explicit FocusVisible(QWidget *control);
 

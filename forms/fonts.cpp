@@ -1,7 +1,11 @@
 #include "fonts.h"
 
+#include "twips.h"
+
 #include <QFontMetrics>
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
 
 #ifdef Q_OS_WIN
 #include <QFontDatabase>
@@ -18,6 +22,8 @@ const QString Family = QStringLiteral("Liberation Sans");
 #else
 const QString Family = QStringLiteral("MS Sans Serif");
 #endif
+// The control's font as setFontPoints gave it: its points, negative where it is regular.
+const char *const PointsProperty = "forms_fontPoints";
 } // namespace
 
 void installFontSubstitutes()
@@ -34,10 +40,11 @@ void installFontSubstitutes()
 #endif
 }
 
-QFont sansSerif(double points, bool bold)
+QFont sansSerif(double points, bool bold, qreal zoom)
 {
     QFont font(Family);
-    font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+    // The sizes at 100 % are whole pixels; the small allowance keeps them so under rounding.
+    font.setPixelSize(std::max(1, int(std::floor(points * 96.0 / 72.0 * zoom + 1e-6))));
     font.setBold(bold);
 #ifdef Q_OS_WIN
     // Hinted as Debian hints it (fontconfig's "slight"); FreeType hints fully on Windows.
@@ -68,6 +75,30 @@ QFont scaledFont(const QFont &font, double scale)
     else
         scaled.setPointSizeF(font.pointSizeF() * scale);
     return scaled;
+}
+
+void setFontPoints(QWidget *control, double points, bool bold)
+{
+    control->setProperty(PointsProperty, bold ? points : -points);
+    applyZoomedFont(control);
+}
+
+void applyZoomedFont(QWidget *control)
+{
+    const QVariant stored = control->property(PointsProperty);
+    if (!stored.isValid())
+        return;
+    const double points = stored.toDouble();
+    control->setFont(sansSerif(std::abs(points), points > 0, zoomOf(control)));
+}
+
+QFont unzoomedFont(const QWidget *control)
+{
+    const QVariant stored = control->property(PointsProperty);
+    if (!stored.isValid())
+        return control->font();
+    const double points = stored.toDouble();
+    return sansSerif(std::abs(points), points > 0);
 }
 
 } // namespace forms

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace forms {
 
 // Every control uses "MS Sans Serif"; Debian has no such face, so it is mapped to Liberation Sans
@@ -11,8 +13,17 @@ namespace forms {
 void installFontSubstitutes();
 
 // Point sizes become pixel sizes at 96 dpi (12 pt = 16 px, 13.5 pt = 18 px, 15 pt = 20 px), so the
-// layout in twips and the text agree whatever the screen's dpi.
-QFont sansSerif(double points, bool bold = true);
+// layout in twips and the text agree whatever the screen's dpi. At a zoom the pixel size is scaled
+// and rounded down, so that a caption never grows faster than the control that holds it.
+QFont sansSerif(double points, bool bold = true, qreal zoom = 1.0);
+
+// Gives the control that font at its window's zoom, and keeps the points so that a change of zoom
+// (applyZoomedFont) scales it anew.
+void setFontPoints(QWidget *control, double points, bool bold = true);
+// The font of setFontPoints at the window's zoom now; nothing for a control without one.
+void applyZoomedFont(QWidget *control);
+// The font of setFontPoints at 100 %; the control's own font for a control without one.
+QFont unzoomedFont(const QWidget *control);
 
 // Whether the controls' font, or a font the system falls back to, has every Russian letter, so that
 // no caption shows boxes.

@@ -1,15 +1,34 @@
 #include "form.h"
 
 #include "focusvisible.h"
+#include "fonts.h"
+#include "picturebox.h"
 #include "twips.h"
+#include "zoom.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 namespace forms {
+
+namespace {
+
+// The frame that the last window exposed in its frame had: one window manager frames every window
+// of the program alike. Empty until a window has been seen.
+std::optional<QMargins> lastFrameSeen;
+// Until then: a title bar as tall as metacity's (37 px) with a little to spare, and thin borders.
+const QMargins GuessedFrame(6, 40, 6, 6);
+
+constexpr Qt::WindowStates SizedByScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
 
 Form::Form()
     : QWidget(nullptr)
@@ -18,6 +37,8 @@ Form::Form()
     setAutoFillBackground(true);
 }
 
+Form::~Form() = default;
+
 void Form::setBackColor(Colour colour)
 {
     QPalette p = palette();
@@ -25,20 +46,119 @@ void Form::setBackColor(Colour colour)
     setPalette(p);
 }
 
+bool Form::isNormalState() const
+{
+    return !(windowState() & (SizedByScreen | Qt::WindowMinimized));
+}
+
 float Form::ScaleHeight() const
 {
     if (isMinimized())
         return 0;
-    return float(height() * TwipsPerPixel);
+    if (isFullScreen())
+        return float(m_designTwips.height());
+    // At the size that the zoom gave it, the window is exactly its height in twips.
+    if (!isMaximized() && height() == clientSize().height())
+        return float(m_clientTwips.height());
+    return float(height() * TwipsPerPixel / m_zoom);
 }
 
 void Form::placeClientTwips(float left, float top, float width, float height)
 {
-    const QRect client(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    if (m_placeAsCreated.isNull())
+    const QRect client(twipsToPixels(left, m_zoom), twipsToPixels(top, m_zoom),
+        twipsToPixels(width, m_zoom), twipsToPixels(height, m_zoom));
+    if (m_placeAsCreated.isNull()) {
         m_placeAsCreated = client;
+        m_designTwips = QSizeF(width, height);
+    }
+    m_clientTwips = QSizeF(width, height);
     place(client);
+}
+
+QSize Form::designSize(qreal zoom) const
+{
+    return QSize(twipsToPixels(float(m_designTwips.width()), zoom),
+        twipsToPixels(float(m_designTwips.height()), zoom));
+}
+
+QSize Form::clientSize() const
+{
+    return QSize(twipsToPixels(float(m_clientTwips.width()), m_zoom),
+        twipsToPixels(float(m_clientTwips.height()), m_zoom));
+}
+
+void Form::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    m_origin = originNow();
+    for (QWidget *control : findChildren<QWidget *>()) {
+        applyZoomedFont(control);
+        if (auto *box = dynamic_cast<PictureBox *>(control))
+            box->setZoom(zoom);
+        applyTwipsPlace(control);
+        control->update();
+    }
+    if (isNormalState()) {
+        const QSize size = clientSize();
+        if (m_placeToShow)
+            m_placeToShow->setSize(size);
+        resize(size);
+        keepInsideArea();
+    }
+    raiseResize();
+}
+
+QPoint Form::originNow() const
+{
+    if (!isFullScreen())
+        return QPoint();
+    const QSize picture = designSize(m_zoom);
+    return QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+}
+
+void Form::updateOrigin()
+{
+    const QPoint before = m_origin;
+    m_origin = originNow();
+    if (m_origin == before)
+        return;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        applyTwipsPlace(control);
+}
+
+QMargins Form::frameMargins() const
+{
+    if (m_frameSeen)
+        return *m_frameSeen;
+    return lastFrameSeen ? *lastFrameSeen : GuessedFrame;
+}
+
+QRect Form::availableArea() const
+{
+    const QRect outer = geometry().marginsAdded(frameMargins());
+    QScreen *screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = QWidget::screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QPoint Form::cornerInside(const QRect &client) const
+{
+    const QMargins frame = frameMargins();
+    const QRect area = availableArea();
+    if (area.isEmpty())
+        return client.topLeft();
+    return zoom::keptInside(client.marginsAdded(frame), area) + QPoint(frame.left(), frame.top());
+}
+
+void Form::keepInsideArea()
+{
+    if (!isNormalState())
+        return;
+    const QRect client = !isVisible() && m_placeToShow ? *m_placeToShow : geometry();
+    const QPoint corner = cornerInside(client);
+    if (corner != client.topLeft())
+        placeClient(corner);
 }
 
 void Form::placeClient(QPoint topLeft)
@@ -67,15 +187,70 @@ void Form::setVisible(bool visible)
         // tells Qt so; shown again, the window would go there and climb by that much on every
         // hide and show. The place it had is kept here and given back when it is shown. A
         // maximised or full-screen window gets its place back from the manager.
-        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        if (!(windowState() & SizedByScreen))
             m_placeToShow = geometry();
         QWidget::setVisible(false);
         return;
     }
-    if (m_placeToShow && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setGeometry(*m_placeToShow);
+    if (m_placeToShow && !(windowState() & SizedByScreen)) {
+        // Where it was, but inside the screen's area for windows: the screen may have changed.
+        QRect client = *m_placeToShow;
+        client.moveTopLeft(cornerInside(client));
+        setGeometry(client);
+    }
     m_placeToShow.reset();
     QWidget::setVisible(true);
+    watchWindow();
+}
+
+void Form::watchWindow()
+{
+    QWindow *window = windowHandle();
+    if (m_windowWatched || !window)
+        return;
+    m_windowWatched = true;
+    window->installEventFilter(this);
+    connect(window, &QWindow::screenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        roomChanged();
+    });
+    watchScreen(window->screen());
+}
+
+void Form::watchScreen(QScreen *screen)
+{
+    disconnect(m_screenGeometry);
+    disconnect(m_screenArea);
+    if (!screen)
+        return;
+    m_screenGeometry = connect(screen, &QScreen::geometryChanged, this, [this] { roomChanged(); });
+    m_screenArea
+        = connect(screen, &QScreen::availableGeometryChanged, this, [this] { roomChanged(); });
+}
+
+void Form::roomChanged()
+{
+    if (m_onRoomChange)
+        m_onRoomChange();
+    keepInsideArea();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Exposed in its frame, a window knows the frame the window manager gave it (none without a
+    // manager, and none full screen or maximised, where the frame may differ).
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && isNormalState()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != frameMargins() || !m_frameSeen) {
+            const bool changed = frame != frameMargins();
+            m_frameSeen = frame;
+            lastFrameSeen = frame;
+            if (changed)
+                roomChanged();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::noSuchControl(const char *name, bool ofAnotherKind) const
@@ -93,9 +268,42 @@ void Form::raiseResize()
         m_onResize();
 }
 
+void Form::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == isFullScreen())
+        return;
+    if (fullScreen) {
+        if (!isVisible() && isNormalState())
+            m_windowedPlace = m_placeToShow.value_or(geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    // A shown window gets its place back from the window manager; a hidden one from here.
+    if (!isVisible() && isNormalState() && m_windowedPlace)
+        place(QRect(m_windowedPlace->topLeft(), clientSize()));
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible() && isNormalState())
+        m_windowedPlace = geometry();
+}
+
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (isVisible() && isNormalState())
+        m_windowedPlace = geometry();
+    if (isNormalState()) {
+        // A size the learner gave it: its twips at this zoom, kept over later changes of zoom.
+        if (size() != clientSize())
+            m_clientTwips = QSizeF(size()) * TwipsPerPixel / m_zoom;
+    } else if (!isMinimized()) {
+        updateOrigin();
+        roomChanged();
+    }
     raiseResize();
 }
 
@@ -103,8 +311,17 @@ void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Minimising and restoring change ScaleHeight without a resize of the widget.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // Back from full screen or maximised: where it was as a window, at its size in twips (the
+        // zoom may have changed meanwhile), before anything asks where it is.
+        const auto old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+        if ((old & SizedByScreen) && isNormalState() && isVisible() && m_windowedPlace)
+            setGeometry(QRect(m_windowedPlace->topLeft(), clientSize()));
+        updateOrigin();
+        if (!isMinimized())
+            roomChanged();
         raiseResize();
+    }
 }
 
 void Form::mousePressEvent(QMouseEvent *event)

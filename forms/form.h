@@ -4,22 +4,63 @@
 #include "colour.h"
 
 #include <QHash>
+#include <QMargins>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QScreen;
+
 namespace forms {
 
 // A top-level window. Resize reports the client height in twips (ScaleHeight): after every change
 // of size, and 0 while the window is minimised. Click is a click on the free area.
+//
+// Its zoom scales the whole window as one picture: every control's place and size (kept in twips,
+// forms/twips.h), every font (forms/fonts.h), the strips, the borders and the focus marks; the
+// client area keeps its size in twips, so ScaleHeight is the same at every zoom. Full screen, the
+// window shows its client area as created (designSize), centred at its zoom, with the margin in
+// its background colour, and ScaleHeight is that area's height. Whoever sets the zoom hears when
+// the room for the window changes (setOnRoomChange); the window itself keeps its frame inside its
+// screen's area for windows whenever it is shown, zoomed or its room changes.
 class Form : public QWidget
 {
 public:
     Form();
+    ~Form() override;
 
     void setBackColor(Colour colour);
     float ScaleHeight() const;
+
+    // 1 is 100 %: the window pixel for pixel as its tables give it.
+    qreal zoom() const { return m_zoom; }
+    // Places every control anew at this zoom; a window that is neither maximised nor full screen
+    // takes its size in twips at the new zoom, keeping its top-left corner (inside the area). Then
+    // Resize runs. Nothing else changes: state, captions, focus, what the strips show.
+    void setZoom(qreal zoom);
+    // The client area as created, in pixels at the zoom.
+    QSize designSize(qreal zoom = 1.0) const;
+    // Where twips (0, 0) of the controls lies in the client area: (0, 0), or full screen the corner
+    // of the centred picture.
+    QPoint origin() const { return m_origin; }
+    // The frame the window manager puts around the client area, once the window has been shown
+    // in it; before, the last one that any window had in this program, or else a guess that is
+    // rather too large than too small (a title bar and thin borders).
+    QMargins frameMargins() const;
+    // The area for windows (panels excluded) of the screen that the window lies on.
+    QRect availableArea() const;
+    // Moves the window, when it is neither maximised, full screen nor minimised, so that its frame
+    // lies inside the available area; one larger than the area keeps its top-left corner inside.
+    void keepInsideArea();
+    // Full screen or a window again, as F11 does. A hidden window takes it when it is next shown,
+    // and as a window again it comes back where it was before it went full screen.
+    void setFullScreen(bool fullScreen);
+    // Called whenever the room for the window may have changed: its screen, or that screen's
+    // size or area, its frame became known, it went full screen or maximised or back, or its size
+    // changed while it is full screen or maximised. The window keeps inside the area afterwards.
+    void setOnRoomChange(std::function<void()> handler) { m_onRoomChange = std::move(handler); }
 
     // Place the client area in twips from the screen's top-left corner. The first such place is
     // the window's place as created (placeAsCreated).
@@ -59,21 +100,46 @@ protected:
     void addControl(QWidget *control) { m_controls.insert(control->objectName(), control); }
 
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[noreturn]] void noSuchControl(const char *name, bool ofAnotherKind) const;
     void raiseResize();
     void place(const QRect &client);
+    bool isNormalState() const;
+    // The client area's size at the zoom, from its size in twips.
+    QSize clientSize() const;
+    // Where the client area's corner goes so that the frame around `client` lies inside the area.
+    QPoint cornerInside(const QRect &client) const;
+    // The origin for the state, size and zoom now: full screen, the centred picture's corner.
+    QPoint originNow() const;
+    // Takes that origin; the controls are placed anew where it moved.
+    void updateOrigin();
+    void watchWindow();
+    void watchScreen(QScreen *screen);
+    void roomChanged();
 
     QHash<QString, QWidget *> m_controls;
     ClickDetector m_click;
     QRect m_placeAsCreated;
+    QSizeF m_designTwips; // the client area as created
+    QSizeF m_clientTwips; // the client area now, when neither maximised nor full screen
+    qreal m_zoom = 1.0;
+    QPoint m_origin;
+    bool m_windowWatched = false;
+    // Where the client area was when last shown as a window (neither maximised nor full screen).
+    std::optional<QRect> m_windowedPlace;
+    std::optional<QMargins> m_frameSeen; // the frame this window had when last exposed
+    QMetaObject::Connection m_screenGeometry;
+    QMetaObject::Connection m_screenArea;
+    std::function<void()> m_onRoomChange;
     // Where the client area goes when the window is next shown; empty while it is shown.
     std::optional<QRect> m_placeToShow;
     std::function<void()> m_onResize;

@@ -24,7 +24,7 @@ void Frame::report(const MouseEvent &handler, QMouseEvent *event, int button)
     event->accept();
     if (!handler)
         return;
-    const QPointF p = event->position() * TwipsPerPixel;
+    const QPointF p = event->position() * TwipsPerPixel / zoomOf(this);
     handler(button, shiftCode(event->modifiers()), float(p.x()), float(p.y()));
 }
 

@@ -7,7 +7,7 @@
 namespace forms {
 
 // A captioned container that reports its own mouse events with positions in twips from its
-// top-left corner. It reports moves without a pressed button too.
+// top-left corner, at its window's zoom. It reports moves without a pressed button too.
 class Frame : public QGroupBox
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "focusmark.h"
 #include "focusvisible.h"
+#include "twips.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -92,11 +93,16 @@ void ImageBox::click()
 void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const qreal zoom = zoomOf(this);
     if (m_stretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture());
-    } else {
+    } else if (zoom == 1.0) {
         painter.drawImage(QPoint(0, 0), picture());
+    } else {
+        // At its own size times the zoom, smoothed: the pictures are photographs.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture().size()) * zoom), picture());
     }
     painter.end();
     if (isFocusVisible(this))

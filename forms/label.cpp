@@ -2,9 +2,12 @@
 
 #include "focusmark.h"
 #include "focusvisible.h"
+#include "fonts.h"
+#include "twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 namespace forms {
@@ -87,7 +90,20 @@ void Label::keyReleaseEvent(QKeyEvent *event)
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    const qreal zoom = zoomOf(this);
+    if (zoom == 1.0) {
+        QLabel::paintEvent(event);
+    } else {
+        // The caption as it is at 100 %, magnified: it breaks into lines at the same words at
+        // every zoom, which a font of whole pixels at each zoom would not keep (a caption that
+        // just fits at 100 % would wrap at 125 %). The text is drawn at the screen's resolution.
+        QPainter painter(this);
+        painter.scale(zoom, zoom);
+        painter.setFont(unzoomedFont(this));
+        painter.setPen(palette().color(foregroundRole()));
+        const Qt::Alignment wrap = wordWrap() ? Qt::Alignment(Qt::TextWordWrap) : Qt::Alignment();
+        painter.drawText(QRect(QPoint(0, 0), unzoomedSize(this)), int(alignment() | wrap), text());
+    }
     if (isFocusVisible(this))
         drawFocusMark(this);
 }

@@ -1,15 +1,49 @@
 #include "scrollbar.h"
 
+#include "twips.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <cmath>
 
 namespace forms {
+
+namespace {
+
+// The application's style, with the arrows and the shortest knob of a scroll bar as large as the
+// zoom of its window makes them, so that the bar is drawn and pressed as one picture at every
+// zoom. (The style draws its lines and the arrows' glyphs at their own size.)
+class ZoomedScrollBarStyle : public QProxyStyle
+{
+public:
+    explicit ZoomedScrollBarStyle(QObject *owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+        setParent(owner);
+    }
+
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (!widget || (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin))
+            return base;
+        return int(std::lround(base * zoomOf(widget)));
+    }
+};
+
+} // namespace
 
 ScrollBar::ScrollBar(QWidget *parent, int minimum, int maximum, int value)
     : QScrollBar(Qt::Horizontal, parent)
     , m_focusVisible(new FocusVisible(this))
 {
+    setStyle(new ZoomedScrollBarStyle(this));
     setRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(1);

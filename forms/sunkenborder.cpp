@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -40,6 +41,26 @@ void drawSunkenBorder(QPainter &painter, const QRect &outer, const QMargins &wid
     const QMargins innerWidths = widths - outerWidths;
     drawRing(painter, outer, outerWidths, QColor(128, 128, 128), Qt::white);
     drawRing(painter, outer - outerWidths, innerWidths, QColor(64, 64, 64), QColor(212, 208, 200));
+}
+
+namespace {
+
+int outerRingWidth(qreal zoom)
+{
+    return std::max(1, int(std::lround(zoom)));
+}
+
+} // namespace
+
+int sunkenBorderWidth(qreal zoom)
+{
+    return std::max(outerRingWidth(zoom) + 1, int(std::lround(SunkenBorderWidth * zoom)));
+}
+
+void drawSunkenBorder(QPainter &painter, const QRect &outer, qreal zoom)
+{
+    const int w = sunkenBorderWidth(zoom);
+    drawSunkenBorder(painter, outer, QMargins(w, w, w, w), outerRingWidth(zoom));
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "clearbutton.h"
 #include "form5layout.h"
 #include "probe.h"
+#include "windowkeys.h"
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
@@ -50,6 +51,7 @@ std::function<QImage()> pictureOf(const QString &name)
 } // namespace
 
 Form5::Form5(Form5Seams seams)
+    : m_view(*this)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Спектры"));
@@ -162,10 +164,10 @@ void Form5::createControls()
         }
         widget->setObjectName(name);
         if (row.fontPoints > 0)
-            widget->setFont(forms::sansSerif(row.fontPoints));
+            forms::setFontPoints(widget, row.fontPoints);
         if (row.kind == Kind::PictureBox) {
             // Sized to its picture: the border adds 2 pixels on each side.
-            widget->move(forms::twipsToPixels(row.left), forms::twipsToPixels(row.top));
+            forms::moveTwips(widget, row.left, row.top);
         } else {
             forms::placeTwips(widget, row.left, row.top, row.width, row.height);
         }
@@ -250,8 +252,15 @@ void Form5::wireHandlers()
     ui.Image2->setOnClick([&sp] { Image2_Click(sp); });
     ui.Image3->setOnClick([&sp] { Image3_Click(sp); });
     ui.Label5->setOnClick([this] { Label5_Click(); });
-    // Escape does what a click on a portrait does: it hides the author panel.
-    setOnEscape([&sp] { Image2_Click(sp); });
+    // Escape does what a click on a portrait does: it hides the author panel. With the panel
+    // hidden, a full-screen window goes back to a window: the nearest thing is closed first.
+    setOnEscape([this, &sp] {
+        if (!sp.ui.Frame1->isVisible() && isFullScreen())
+            m_view.leaveFullScreen(*this);
+        else
+            Image2_Click(sp);
+    });
+    installWindowKeys(*this, m_view);
     setOnResize([this] { Form5_Resize(); });
     setOnClose([this] {
         stopAllLoops(m_sp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowview.h"
+
 #include "forms/form.h"
 #include "spectroscope/spectroscope.h"
 
@@ -29,6 +31,8 @@ public:
     ~Form5() override;
 
     Spectroscope &spectroscope() { return m_sp; }
+    // The zoom and full screen of this window and the colour-mixing window.
+    WindowView &view() { return m_view; }
 
     void Form5_Resize();
 
@@ -47,6 +51,7 @@ private:
     void wireHandlers();
 
     Spectroscope m_sp;
+    WindowView m_view;
     std::unique_ptr<forms::FrameWaiter> m_ownWaiter;
     std::unique_ptr<forms::Clock> m_ownClock;
     std::unique_ptr<forms::RandomSource> m_ownRandom;

@@ -1,4 +1,5 @@
 #include "form5.h"
+#include "windowkeys.h"
 
 #include "colourmix/form12.h"
 #include "colourmix/mixing.h"
@@ -16,12 +17,16 @@ void Form5::Label5_Click()
             return false;
         });
         Form12_Load(m_form12->colourMix());
+        m_view.addWindow(*m_form12);
+        installWindowKeys(*m_form12, m_view);
     }
     // The colour-mixing window opens in place of this one: where this window is now, offset as
-    // the two windows are placed as created (13 px left, 1 px down, client to client), so that
-    // it covers this window as it does at the first start, however far the learner moved it.
-    m_form12->placeClient(
-        geometry().topLeft() + m_form12->placeAsCreated().topLeft() - placeAsCreated().topLeft());
+    // the two windows are placed as created (13 px left, 1 px down, client to client, at 100 %),
+    // so that it covers this window as it does at the first start, however far the learner moved
+    // it; but inside the screen's area for windows. Full screen if this window is.
+    const QPointF offset = m_form12->placeAsCreated().topLeft() - placeAsCreated().topLeft();
+    m_form12->placeClient(geometry().topLeft() + (offset * m_form12->zoom()).toPoint());
+    m_view.takeOver(*m_form12, *this);
     m_form12->show();
     // The window shown in place of the other takes the keyboard: with no window manager to give
     // it the focus, keys would go nowhere once the other window is gone.
@@ -33,6 +38,7 @@ void Form5::Label5_Click()
 // The main window comes back where it was hidden (see forms::Form::setVisible).
 void Form5::Form12_Click()
 {
+    m_view.takeOver(*this, *m_form12);
     m_form12->hide();
     show();
     activateWindow();
