@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 
 #include <cmath>
 
@@ -15,9 +17,41 @@ namespace forms {
 
 namespace {
 
-// The application's style, with the arrows and the shortest knob of a scroll bar as large as the
-// zoom of its window makes them, so that the bar is drawn and pressed as one picture at every
-// zoom. (The style draws its lines and the arrows' glyphs at their own size.)
+// A paint device of no pixels that only tells a resolution: the style sizes the arrows' glyphs
+// by the resolution of the option's font, which at a zoom stands for the zoom.
+class Resolution : public QPaintDevice
+{
+public:
+    explicit Resolution(int dotsPerInch)
+        : m_dpi(dotsPerInch)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDevicePixelRatio:
+        case PdmDevicePixelRatioScaled:
+            return metric == PdmDevicePixelRatio ? 1 : int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    int m_dpi;
+};
+
+// The application's style, with the arrows, their glyphs and the shortest knob of a scroll bar as
+// large as the zoom of its window makes them, so that the bar is drawn and pressed as one picture
+// at every zoom. (The style draws its lines at their own width.)
 class ZoomedScrollBarStyle : public QProxyStyle
 {
 public:
@@ -30,10 +64,26 @@ public:
     int pixelMetric(
         PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        if (!widget || (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin))
-            return base;
-        return int(std::lround(base * zoomOf(widget)));
+        const qreal zoom = widget ? zoomOf(widget) : 1.0;
+        if (zoom == 1.0 || (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin))
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        // Without the option, whose resolution stands for the zoom while the bar is drawn.
+        return int(std::lround(QProxyStyle::pixelMetric(metric, nullptr, widget) * zoom));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+        QPainter *painter, const QWidget *widget) const override
+    {
+        const qreal zoom = widget ? zoomOf(widget) : 1.0;
+        const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !slider || zoom == 1.0) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider zoomed = *slider;
+        const Resolution resolution(int(std::lround(option->fontMetrics.fontDpi() * zoom)));
+        zoomed.fontMetrics = QFontMetrics(widget->font(), &resolution);
+        QProxyStyle::drawComplexControl(control, &zoomed, painter, widget);
     }
 };
 
