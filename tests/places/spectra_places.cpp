@@ -4,10 +4,14 @@
 // through tests/e2e/places.sh (bash) and tests/e2e/places.py (Python).
 //
 // It builds both windows as the program does, from the program's own tables, with the program's
-// ARGUMENTs, on the offscreen platform: it shows the main window, then opens the colour-mixing
-// window from it as the title label does. Then it prints one line a fact, NAME='VALUE', which
-// bash can source and Python read with shlex. Rectangles are "X Y WIDTH HEIGHT" in pixels:
+// ARGUMENTs (--zoom PERCENT, --fullscreen), on the offscreen platform: it shows the main window as
+// the program starts it, then opens the colour-mixing window from it as the title label does.
+// The screen is 3840 x 2160 pixels without panels or frames, where the windows stand at their
+// places at every zoom; --screen WIDTHxHEIGHT, its own argument, gives another (the screen of a
+// --fullscreen). Then it prints one line a fact, NAME='VALUE', which bash can source and Python
+// read with shlex. Rectangles are "X Y WIDTH HEIGHT" in pixels:
 //
+//   ZOOM_Form5='100'                     the zoom a window has, in percent
 //   SCREEN_Form5='123 128 1001 567'      a window's client area on the screen, where the program
 //                                         puts it and where it stays while no window manager
 //                                         moves it (Form12: as it first opens)
@@ -37,18 +41,24 @@
 #include "forms/picturebox.h"
 #include "forms/surface.h"
 #include "mainwindow/form5.h"
+#include "mainwindow/startoptions.h"
 #include "quiz/mixtures.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -170,10 +180,11 @@ void printStrip(const QString &key, const QWidget &window, const forms::PictureB
     print(QStringLiteral("READS_") + key, listText(reads));
 }
 
-void printWindow(const QWidget &window)
+void printWindow(const forms::Form &window)
 {
     const QString form = window.objectName();
     const QRect client = window.geometry();
+    print(QStringLiteral("ZOOM_") + form, QString::number(WindowView::zoomOf(window)));
     print(QStringLiteral("SCREEN_") + form, rectText(client));
     const std::vector<QWidget *> controls = controlsOf(window);
     const QPoint free = freePoint(window, controls);
@@ -201,13 +212,54 @@ void printWindow(const QWidget &window)
     }
 }
 
+// The offscreen platform with a screen of that size, without frames around the windows (as an X
+// server without a window manager), described in a file in `folder`.
+QByteArray offscreenScreen(const QString &size, const QTemporaryDir &folder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{3,5})x([0-9]{3,5})$"));
+    const QRegularExpressionMatch match = pattern.match(size);
+    if (!match.hasMatch()) {
+        std::fprintf(
+            stderr, "spectra_places: --screen takes WIDTHxHEIGHT, not '%s'\n", qPrintable(size));
+        std::exit(1);
+    }
+    QFile file(folder.filePath(QStringLiteral("screen.json")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("spectra_places: cannot write %s", qPrintable(file.fileName()));
+    const QString description = QStringLiteral(
+        "{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"places\", \"x\": 0, "
+        "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
+        "\"dpr\": 1}]}");
+    file.write(description.arg(match.captured(1), match.captured(2)).toUtf8());
+    file.close();
+    return "offscreen:configfile=" + file.fileName().toLocal8Bit();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Its own argument first, then the program's.
+    QString screen = QStringLiteral("3840x2160");
+    std::vector<char *> arguments(argv, argv + argc);
+    for (size_t i = 1; i + 1 < arguments.size(); ++i) {
+        if (std::strcmp(arguments[i], "--screen") == 0) {
+            screen = QString::fromLocal8Bit(arguments[i + 1]);
+            arguments.erase(arguments.begin() + long(i), arguments.begin() + long(i) + 2);
+            break;
+        }
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
     // Nothing is shown on a screen: the places are those the program's windows get.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const QTemporaryDir folder;
+    qputenv("QT_QPA_PLATFORM", offscreenScreen(screen, folder));
+    QApplication app(count, arguments.data());
+    const CommandLine commandLine = readCommandLine(QApplication::arguments());
+    if (!commandLine.start) {
+        std::fputs(commandLine.text.toUtf8().constData(), commandLine.exitCode ? stderr : stdout);
+        return commandLine.exitCode;
+    }
     // As the program sets itself up.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("spectra"));
@@ -215,7 +267,7 @@ int main(int argc, char *argv[])
     pictures::init();
 
     Form5 form5;
-    form5.show();
+    form5.view().showAtStart(commandLine.options.zoom, commandLine.options.fullScreen);
     QCoreApplication::processEvents();
     // Read before the switch hides it.
     const QRect mainClient = form5.geometry();
