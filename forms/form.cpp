@@ -297,9 +297,10 @@ void Form::resizeEvent(QResizeEvent *event)
     if (isVisible() && isNormalState())
         m_windowedPlace = geometry();
     if (isNormalState()) {
-        // A size the learner gave it: its twips at this zoom, kept over later changes of zoom.
-        if (size() != clientSize())
-            m_clientTwips = QSizeF(size()) * TwipsPerPixel / m_zoom;
+        // A size the learner gave it: the change in twips at this zoom, kept over later changes of
+        // zoom; a side that kept its pixels keeps its twips.
+        const QSize before = clientSize();
+        m_clientTwips += QSizeF(size() - before) * TwipsPerPixel / m_zoom;
     } else if (!isMinimized()) {
         updateOrigin();
         roomChanged();

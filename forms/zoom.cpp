@@ -1,6 +1,7 @@
 #include "zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms::zoom {
 
@@ -14,10 +15,16 @@ int fitting(QSize size, QSize room)
 {
     if (size.isEmpty() || room.isEmpty())
         return 1;
-    // In whole numbers: 100 * room / size, rounded down, for either side.
+    // 100 * room / size rounded down, for either side; then one more where the size rounded to
+    // whole pixels still fits, as the window's is.
     const long long across = 100LL * room.width() / size.width();
     const long long down = 100LL * room.height() / size.height();
-    return int(std::max(1LL, std::min({across, down, 100000LL})));
+    const int zoom = int(std::max(1LL, std::min({across, down, 100000LL})));
+    const auto fits = [&](int percent) {
+        return std::lround(size.width() * percent / 100.0) <= room.width()
+            && std::lround(size.height() * percent / 100.0) <= room.height();
+    };
+    return fits(zoom + 1) ? zoom + 1 : zoom;
 }
 
 QSize roomIn(QRect area, QMargins frame)
@@ -39,7 +46,7 @@ int stepIn(int zoom, int limit)
         if (level > zoom)
             return std::min(level, limit);
     }
-    return zoom;
+    return limit;
 }
 
 int stepOut(int zoom)

@@ -4,6 +4,8 @@
 #include "colourmix/form12.h"
 #include "colourmix/mixing.h"
 
+#include <cmath>
+
 void Form5::Label5_Click()
 {
     if (!m_form12) {
@@ -20,13 +22,15 @@ void Form5::Label5_Click()
         m_view.addWindow(*m_form12);
         installWindowKeys(*m_form12, m_view);
     }
-    // The colour-mixing window opens in place of this one: where this window is now, offset as
-    // the two windows are placed as created (13 px left, 1 px down, client to client, at 100 %),
-    // so that it covers this window as it does at the first start, however far the learner moved
-    // it; but inside the screen's area for windows. Full screen if this window is.
-    const QPointF offset = m_form12->placeAsCreated().topLeft() - placeAsCreated().topLeft();
-    m_form12->placeClient(geometry().topLeft() + (offset * m_form12->zoom()).toPoint());
+    // The colour-mixing window opens in place of this one, full screen if this window is, else
+    // where this window is now, offset as the two windows are placed as created (13 px left, 1 px
+    // down, client to client, at 100 %), so that it covers this window as it does at the first
+    // start, however far the learner moved it; but inside the screen's area for windows.
     m_view.takeOver(*m_form12, *this);
+    const QPoint offset = m_form12->placeAsCreated().topLeft() - placeAsCreated().topLeft();
+    const qreal zoom = m_form12->zoom();
+    m_form12->placeClient(geometry().topLeft()
+        + QPoint(int(std::lround(offset.x() * zoom)), int(std::lround(offset.y() * zoom))));
     m_form12->show();
     // The window shown in place of the other takes the keyboard: with no window manager to give
     // it the focus, keys would go nowhere once the other window is gone.
