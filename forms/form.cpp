@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -27,6 +28,8 @@ std::optional<QMargins> lastFrameSeen;
 const QMargins GuessedFrame(6, 40, 6, 6);
 
 constexpr Qt::WindowStates SizedByScreen = Qt::WindowMaximized | Qt::WindowFullScreen;
+// How long a window back from full screen waits at most for the window manager's place.
+constexpr int SettleTime = 250; // ms
 
 } // namespace
 
@@ -57,10 +60,9 @@ float Form::ScaleHeight() const
         return 0;
     if (isFullScreen())
         return float(m_designTwips.height());
-    // At the size that the zoom gave it, the window is exactly its height in twips.
-    if (!isMaximized() && height() == clientSize().height())
-        return float(m_clientTwips.height());
-    return float(height() * TwipsPerPixel / m_zoom);
+    if (isMaximized())
+        return float(height() * TwipsPerPixel / m_zoom);
+    return float(clientTwips().height());
 }
 
 void Form::placeClientTwips(float left, float top, float width, float height)
@@ -87,7 +89,32 @@ QSize Form::clientSize() const
         twipsToPixels(float(m_clientTwips.height()), m_zoom));
 }
 
+QSizeF Form::clientTwips() const
+{
+    // At the size the zoom gave it, exactly the twips it was given; at a size the learner or the
+    // window manager gave it, that size at the zoom, side by side.
+    const QSize given = clientSize();
+    return QSizeF(
+        width() == given.width() ? m_clientTwips.width() : width() * TwipsPerPixel / m_zoom,
+        height() == given.height() ? m_clientTwips.height() : height() * TwipsPerPixel / m_zoom);
+}
+
 void Form::setZoom(qreal zoom)
+{
+    if (isNormalState())
+        m_clientTwips = clientTwips();
+    applyZoom(zoom);
+    if (isNormalState()) {
+        const QSize size = clientSize();
+        if (m_placeToShow)
+            m_placeToShow->setSize(size);
+        resize(size);
+        keepInsideArea();
+    }
+    raiseResize();
+}
+
+void Form::applyZoom(qreal zoom)
 {
     m_zoom = zoom;
     m_origin = originNow();
@@ -98,14 +125,6 @@ void Form::setZoom(qreal zoom)
         applyTwipsPlace(control);
         control->update();
     }
-    if (isNormalState()) {
-        const QSize size = clientSize();
-        if (m_placeToShow)
-            m_placeToShow->setSize(size);
-        resize(size);
-        keepInsideArea();
-    }
-    raiseResize();
 }
 
 QPoint Form::originNow() const
@@ -279,32 +298,55 @@ void Form::setFullScreen(bool fullScreen)
         return;
     }
     setWindowState(windowState() & ~Qt::WindowFullScreen);
-    // A shown window gets its place back from the window manager; a hidden one from here.
+    // A shown window gets its place back from the window manager; a hidden one from here, at the
+    // zoom it had (changeEvent gave it back).
     if (!isVisible() && isNormalState() && m_windowedPlace)
         place(QRect(m_windowedPlace->topLeft(), clientSize()));
+}
+
+bool Form::coversItsScreen() const
+{
+    const QScreen *screen = QWidget::screen();
+    return screen && geometry() == screen->geometry();
+}
+
+void Form::placeChanged()
+{
+    // A window manager that makes the window full screen itself may give it the whole screen
+    // before it says so: that is no place as a window.
+    if (isVisible() && isNormalState() && !m_settling && !coversItsScreen())
+        m_windowedPlace = geometry();
+}
+
+void Form::settled(bool fromFullScreen)
+{
+    if (!m_settling)
+        return;
+    m_settling = false;
+    if (!isNormalState())
+        return;
+    // Back from full screen, where it was before, whoever asked for full screen and whatever the
+    // window manager kept of the place.
+    if (fromFullScreen && m_windowedPlace && geometry().topLeft() != m_windowedPlace->topLeft())
+        placeClient(m_windowedPlace->topLeft());
+    placeChanged();
+    roomChanged();
 }
 
 void Form::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (isVisible() && isNormalState())
-        m_windowedPlace = geometry();
+    placeChanged();
 }
 
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (isVisible() && isNormalState())
-        m_windowedPlace = geometry();
-    if (isNormalState()) {
-        // A size the learner gave it: the change in twips at this zoom, kept over later changes of
-        // zoom; a side that kept its pixels keeps its twips.
-        const QSize before = clientSize();
-        m_clientTwips += QSizeF(size() - before) * TwipsPerPixel / m_zoom;
-    } else if (!isMinimized()) {
+    if (!isNormalState() && !isMinimized()) {
         updateOrigin();
         roomChanged();
     }
+    placeChanged();
     raiseResize();
 }
 
@@ -313,13 +355,25 @@ void Form::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // Minimising and restoring change ScaleHeight without a resize of the widget.
     if (event->type() == QEvent::WindowStateChange) {
-        // Back from full screen or maximised: where it was as a window, at its size in twips (the
-        // zoom may have changed meanwhile), before anything asks where it is.
         const auto old = static_cast<QWindowStateChangeEvent *>(event)->oldState();
-        if ((old & SizedByScreen) && isNormalState() && isVisible() && m_windowedPlace)
-            setGeometry(QRect(m_windowedPlace->topLeft(), clientSize()));
+        const bool wasSized = old & SizedByScreen;
+        const bool isSized = windowState() & SizedByScreen;
+        if (!wasSized && isSized) {
+            m_windowedZoom = m_zoom;
+        } else if (wasSized && !isSized) {
+            // Back as a window, at the zoom it had as one: its size in twips at that zoom is what
+            // the window manager gives back. Until it has, its place and the room are not known:
+            // a shown window gives the window manager a moment to put it back where it was.
+            applyZoom(m_windowedZoom);
+            if (isVisible() && !isMinimized()) {
+                m_settling = true;
+                const bool fromFullScreen = old & Qt::WindowFullScreen;
+                QTimer::singleShot(
+                    SettleTime, this, [this, fromFullScreen] { settled(fromFullScreen); });
+            }
+        }
         updateOrigin();
-        if (!isMinimized())
+        if (!isMinimized() && !m_settling)
             roomChanged();
         raiseResize();
     }

@@ -114,8 +114,17 @@ private:
     void raiseResize();
     void place(const QRect &client);
     bool isNormalState() const;
-    // The client area's size at the zoom, from its size in twips.
+    // The client area's size at the zoom, from the twips it was given.
     QSize clientSize() const;
+    // Its size in twips now.
+    QSizeF clientTwips() const;
+    // Takes the zoom and places the controls at it; the window's size stays.
+    void applyZoom(qreal zoom);
+    bool coversItsScreen() const;
+    // After a move or a resize: where it is as a window.
+    void placeChanged();
+    // Back as a window a moment ago: the room counts again.
+    void settled(bool fromFullScreen);
     // Where the client area's corner goes so that the frame around `client` lies inside the area.
     QPoint cornerInside(const QRect &client) const;
     // The origin for the state, size and zoom now: full screen, the centred picture's corner.
@@ -130,8 +139,10 @@ private:
     ClickDetector m_click;
     QRect m_placeAsCreated;
     QSizeF m_designTwips; // the client area as created
-    QSizeF m_clientTwips; // the client area now, when neither maximised nor full screen
+    QSizeF m_clientTwips; // the client area as the zoom last sized it
     qreal m_zoom = 1.0;
+    qreal m_windowedZoom = 1.0; // while maximised or full screen, the zoom it had as a window
+    bool m_settling = false;    // back as a window, until the window manager has placed it
     QPoint m_origin;
     bool m_windowWatched = false;
     // Where the client area was when last shown as a window (neither maximised nor full screen).

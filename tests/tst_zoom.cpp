@@ -330,21 +330,21 @@ void TestZoom::resizeRuleKeepsTheHeightInTwips()
     ShownWindow t;
     Form5 &form = *t.form;
     t.zoomInTimes(3); // 150 %
-    // 150 px are 1500 twips at 150 %.
+    // 150 px more are 1001 px, 10010 twips at 150 %.
     form.resize(form.width(), form.height() + 150);
-    QTRY_COMPARE(form.ScaleHeight(), 10005.f);
+    QTRY_COMPARE(form.ScaleHeight(), 10010.f);
     const auto check = [&t](double z) {
         for (const form5layout::ResizeRow &row : form5layout::resizeTable()) {
             QCOMPARE(t.form->controlOf(row.name).pos(),
-                QPoint(pixels(row.left, z), pixels(10005 - row.fromBottom, z)));
+                QPoint(pixels(row.left, z), pixels(10010 - row.fromBottom, z)));
         }
     };
     check(1.5);
     // At another zoom the window keeps its height in twips, and the controls their places in it.
     t.zoomInTimes(2);
     QCOMPARE(t.zoomPercent(), 200);
-    QCOMPARE(form.height(), pixels(10005, 2));
-    QCOMPARE(form.ScaleHeight(), 10005.f);
+    QCOMPARE(form.height(), pixels(10010, 2));
+    QCOMPARE(form.ScaleHeight(), 10010.f);
     check(2);
     t.key(Qt::Key_0);
     QCOMPARE(form.size(), QSize(1001, 667));
@@ -359,7 +359,7 @@ void TestZoom::resizeRuleKeepsTheHeightInTwips()
     for (const form5layout::ResizeRow &row : form5layout::resizeTable())
         QCOMPARE(form.controlOf(row.name).y(), pixels(scaleHeight - row.fromBottom, 2));
     form.showNormal();
-    QTRY_COMPARE(form.size(), QSize(pixels(15015, 2), pixels(10005, 2)));
+    QTRY_COMPARE(form.size(), QSize(pixels(15015, 2), pixels(10010, 2)));
 }
 
 void TestZoom::captionsBreakAsAtFullSize()

@@ -229,3 +229,71 @@ e2e_alt_f4() {
     xdotool key alt+F4 || e2e_fail "xdotool key failed"
     e2e_ends_with_status_0 "$wm: Alt+F4"
 }
+
+# e2e_start_panel: a 30-px panel along the bottom of the screen that reserves its strip (tint2,
+# showing only its task list, under full-screen windows), as a desktop's panel does; waits until
+# the window manager has taken it out of the work area.
+e2e_start_panel() {
+    command -v tint2 >/dev/null 2>&1 || e2e_fail "no panel (package tint2)"
+    cat >"$E2E_TMP/tint2rc" <<'RC'
+panel_items = T
+panel_size = 100% 30
+panel_position = bottom center horizontal
+panel_layer = bottom
+panel_monitor = all
+strut_policy = follow_size
+autohide = 0
+task_icon = 0
+RC
+    tint2 -c "$E2E_TMP/tint2rc" >>"$E2E_TMP/tint2.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    local _ start=$SECONDS height
+    while true; do
+        read -r _ _ _ height <<<"$(e2e_work_area)"
+        [ "$height" = $((E2E_SCREEN_HEIGHT - 30)) ] && return 0
+        ((SECONDS - start < 20)) || e2e_fail "no panel's strut within 20 s (work area: $(e2e_work_area))"
+        sleep 0.05
+    done
+}
+
+# e2e_work_area: "X Y WIDTH HEIGHT", the screen less the panels, as the window manager tells it
+# (_NET_WORKAREA of the first desktop).
+e2e_work_area() {
+    xprop -root -notype _NET_WORKAREA 2>/dev/null |
+        sed -n 's/^_NET_WORKAREA = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p'
+}
+
+# e2e_frame_of WINDOW: "X Y WIDTH HEIGHT" of WINDOW's frame: its client area and the frame the
+# window manager put around it.
+e2e_frame_of() {
+    local x y w h left right top bottom
+    read -r x y w h <<<"$(e2e_window_geometry "$1")"
+    read -r left right top bottom <<<"$(e2e_frame_extents "$1")"
+    echo $((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) \
+        $((h + ${top:-0} + ${bottom:-0}))
+}
+
+# e2e_inside_work_area WINDOW: true when WINDOW's frame lies inside the work area.
+# shellcheck disable=SC2317 # called through e2e_check
+e2e_inside_work_area() {
+    local x y w h ax ay aw ah
+    read -r x y w h <<<"$(e2e_frame_of "$1")"
+    read -r ax ay aw ah <<<"$(e2e_work_area)"
+    if ((x >= ax && y >= ay && x + w <= ax + aw && y + h <= ay + ah)); then
+        return 0
+    fi
+    e2e_log "     frame $x $y ${w}x$h, work area $ax $ay ${aw}x$ah"
+    return 1
+}
+
+# e2e_focus WINDOW: gives WINDOW the focus with a click on its free place (FREE_Form5), as a
+# learner would, where the manager did not give it at once.
+e2e_focus() {
+    local start=$SECONDS free_dx free_dy
+    read -r free_dx free_dy <<<"$(e2e_free_in)"
+    while [ "$(e2e_active_window || true)" != "$(($1))" ]; do
+        ((SECONDS - start < 10)) || e2e_fail "window $1 got no focus within 10 s"
+        e2e_click_in "$1" "$free_dx" "$free_dy"
+        sleep 0.2
+    done
+}
