@@ -55,7 +55,12 @@ if [ -f "$desktop" ]; then
     # The validator exits with 0 on warnings and hints; the entry must draw none.
     validation=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate"
     [ -z "$validation" ] || fail "desktop-file-validate reports: $validation"
-    entry() { sed -n "s/^$1=//p" "$desktop"; }
+    # A key of a group (the entry's own, [Desktop Entry], unless another is named).
+    entry() {
+        awk -v key="$1" -v group="${2:-Desktop Entry}" '
+            /^\[/ { inside = ($0 == "[" group "]") }
+            inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"
+    }
     [ "$(entry Name)" = "Спектры" ] || fail "desktop Name is '$(entry Name)'"
     [ "$(entry Type)" = "Application" ] || fail "desktop Type is '$(entry Type)'"
     # One main category (Education), so that the menu lists the program once, under Education.
@@ -68,6 +73,13 @@ if [ -f "$desktop" ]; then
     [ -x "$root/usr/bin/$(entry Exec)" ] || fail "Exec=$(entry Exec) is not in usr/bin"
     [ -f "$root/usr/share/icons/hicolor/48x48/apps/$(entry Icon).png" ] \
         || fail "Icon=$(entry Icon) is not in the hicolor theme"
+    # The menu's second way in: the program full screen, for a projector.
+    [ "$(entry Actions)" = "fullscreen;" ] || fail "desktop Actions are '$(entry Actions)'"
+    action="Desktop Action fullscreen"
+    [ "$(entry Name "$action")" = "Спектры на весь экран" ] \
+        || fail "the full-screen action's Name is '$(entry Name "$action")'"
+    [ "$(entry Exec "$action")" = "spectra --fullscreen" ] \
+        || fail "the full-screen action's Exec is '$(entry Exec "$action")'"
 fi
 
 # The program has no public page, so its metainfo names no homepage. appstream 1.0 warns of that
