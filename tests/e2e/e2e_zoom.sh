@@ -203,19 +203,24 @@ session() {
     fi
     e2e_wm_close "$main" || e2e_fail "could not ask $wm to close the main window"
     e2e_ends_with_status_0 "$wm $size: the close box"
-    e2e_stop_wm
-    e2e_cleanup_session
+    end_session
 }
 
-# Ends this session's X server and what ran on it, so that the next starts afresh.
-e2e_cleanup_session() {
-    local i
+# end_session: ends this session's X server and what ran on it, newest first, so that the next
+# starts afresh. A process that ignores TERM (xfwm4 now and then) gets KILL after about 2 s.
+end_session() {
+    local i pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null || true
-        wait "${E2E_PIDS[i]}" 2>/dev/null || true
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 40); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    E2E_PIDS=()
-    E2E_BUS_PID=
+    E2E_PIDS=() E2E_BUS_PID='' E2E_WM_PID='' E2E_PROGRAM_PID=''
 }
 
 # strip_ends WHAT SCREENSHOT: the strip's first canvas column shows the picture's violet and its
@@ -279,7 +284,7 @@ status=0
 e2e_check "--zoom 5 is refused with status 1 (got $status)" test "$status" = 1
 e2e_check "and says why" grep -q "zoom '5' is not valid" "$E2E_TMP/refused.log"
 probe 200 --zoom 200
-e2e_cleanup_session
+end_session
 e2e_start_xvfb 1920x1080
 e2e_start_wm xfwm4
 probe 190 --fullscreen
