@@ -446,27 +446,36 @@ void TestZoom::zoomKeepsTheRunningDisplayAndTheFocus()
             all << label->Caption();
         return all << t.ui().Command3->text();
     };
+    // What the strip shows of hydrogen: the colour at each of its lines low on the black band,
+    // below the ruler's numbers, read in the strip's own frame, the same at every zoom.
+    const auto linesNow = [&t] {
+        std::vector<forms::Colour> colours;
+        for (float nm : {656.f, 486.f, 434.f, 410.f, 397.f})
+            colours.push_back(t.strip().Point(nm, 160));
+        return colours;
+    };
     // While the display runs: a zoom in, frames at 150 %, a zoom out; then Stop.
     QStringList captions;
-    QImage frame;
+    std::vector<forms::Colour> frame;
     t.waiter.plan([&] {
         captions = captionsNow();
-        frame = t.strip().canvas().copy();
+        frame = linesNow();
         t.zoomInTimes(3);
     });
     t.waiter.plan([&] {
         QCOMPARE(t.zoomPercent(), 150);
         QVERIFY(t.state().running);
         QCOMPARE(captionsNow(), captions);
-        QCOMPARE(t.strip().canvas(), frame); // the same frame, drawn as at 100 %
+        QVERIFY(linesNow() == frame);
         t.key(Qt::Key_Minus);
     });
     t.stopAfter(2);
     Command3_Click(t.sp());
     QCOMPARE(t.zoomPercent(), 125);
     QVERIFY(!t.state().running);
-    // The last frame stays, as it does at every zoom: the lines of hydrogen.
-    QCOMPARE(t.strip().canvas(), frame);
+    // The last frame stays, as it does at every zoom: the lines of hydrogen, in their colours.
+    QVERIFY(linesNow() == frame);
+    QVERIFY(frame.front() != forms::Black);
     QCOMPARE(t.ui().Check[1]->Value(), 1);
     QCOMPARE(QApplication::focusWidget(), t.ui().Command2);
 }

@@ -226,10 +226,11 @@ end_session() {
 # strip_ends WHAT SCREENSHOT: the strip's first canvas column shows the picture's violet and its
 # last the picture's dark red, where the places put them; just left of its box, the window's grey.
 strip_ends() {
-    local x y w h
-    read -r x y <<<"$(e2e_strip_point 0 20)"
+    local x y w h columns rows
+    read -r columns rows <<<"$(e2e_places_value CANVAS_Form5_Picture1)"
+    read -r x y <<<"$(e2e_strip_point 0 $((rows / 9)))"
     e2e_expect_colour "$1: the strip's violet end" "$2" "$x" "$y" 0x30 0x00 0x40 48
-    read -r x y <<<"$(e2e_strip_point 754 20)"
+    read -r x y <<<"$(e2e_strip_point $((columns - 1)) $((rows / 9)))"
     e2e_expect_colour "$1: the strip's red end" "$2" "$x" "$y" 0x70 0x00 0x00 48
     read -r x y w h <<<"$(e2e_places_value SCREEN_Form5_Picture1)"
     e2e_expect_colour "$1: grey beside the strip" "$2" $((x - 2)) $((y + h / 2)) 0xE0 0xE0 0xE0
@@ -238,7 +239,7 @@ strip_ends() {
 # probe PERCENT ARGUMENT...: the program started with ARGUMENTs shows hydrogen; a press on the
 # strip's column of the 656 nm line colours the text label as that line, which the strip shows.
 probe() {
-    local percent=$1 main column x y w h line label
+    local percent=$1 main column rows x y line label
     shift
     e2e_start_program "$program" "$@"
     main=$(e2e_wait_window "Спектры")
@@ -252,8 +253,9 @@ probe() {
     e2e_click_control Check1
     e2e_click_control Command3
     column=$(e2e_strip_column 656)
-    read -r x y w h <<<"$(e2e_strip_rect)"
-    read -r x y <<<"$(e2e_strip_point "$column" 150)"
+    # Low on the black band, below the ruler's numbers: row 150 of 183 at 100 %.
+    read -r _ rows <<<"$(e2e_places_value CANVAS_Form5_Picture1)"
+    read -r x y <<<"$(e2e_strip_point "$column" $((rows * 150 / 183)))"
     e2e_click "$x" "$y"
     e2e_click_control Command3 # Стоп: the last frame stays
     e2e_wait_still 10
