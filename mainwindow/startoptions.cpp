@@ -1,6 +1,5 @@
 #include "startoptions.h"
 
-#include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -52,22 +51,47 @@ bool asksForHelp(int argc, char **argv)
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("percent"));
-    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"), QString());
-    parser.addOption(help);
-    parser.addOption(zoom);
-    parser.addOption(fullScreen);
-
+    // By hand, not by QCommandLineParser: the static Qt of the Windows build leaves that out. An
+    // option may have one dash or two, and --zoom its value after "=" or as the next argument.
     CommandLine line;
     line.start = false;
     line.exitCode = 1;
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString name = unknown.front();
+    QString zoom;
+    bool fullScreen = false;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            line.text = failure(
+                QStringLiteral("лишний аргумент «%1»: программа не открывает файлов").arg(argument),
+                QStringLiteral("unexpected argument '%1': the program opens no files")
+                    .arg(argument));
+            return line;
+        }
+        QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        QString value;
+        const int equals = int(name.indexOf(QLatin1Char('=')));
+        const bool hasValue = equals >= 0;
+        if (hasValue) {
+            value = name.mid(equals + 1);
+            name = name.left(equals);
+        }
+        if ((name == QLatin1String("h") || name == QLatin1String("help")) && !hasValue) {
+            line.text = helpText();
+            line.exitCode = 0;
+            return line;
+        }
+        if (name == QLatin1String("fullscreen") && !hasValue) {
+            fullScreen = true;
+        } else if (name == QLatin1String("zoom")) {
+            if (!hasValue && i + 1 < arguments.size())
+                value = arguments[++i];
+            else if (!hasValue) {
+                line.text = failure(QStringLiteral("после --zoom нужен масштаб в процентах"),
+                    QStringLiteral("--zoom needs a zoom in percent"));
+                return line;
+            }
+            zoom = value;
+        } else {
             const QString dashed
                 = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
             line.text = failure(
@@ -75,44 +99,28 @@ CommandLine readCommandLine(const QStringList &arguments)
                     .arg(dashed),
                 QStringLiteral("unknown option '%1'; spectra --help lists the options")
                     .arg(dashed));
-        } else {
-            line.text = failure(QStringLiteral("после --zoom нужен масштаб в процентах"),
-                QStringLiteral("--zoom needs a zoom in percent"));
+            return line;
         }
-        return line;
     }
-    if (parser.isSet(help)) {
-        line.text = helpText();
-        line.exitCode = 0;
-        return line;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString extra = parser.positionalArguments().front();
-        line.text = failure(
-            QStringLiteral("лишний аргумент «%1»: программа не открывает файлов").arg(extra),
-            QStringLiteral("unexpected argument '%1': the program opens no files").arg(extra));
-        return line;
-    }
-    if (parser.isSet(zoom)) {
-        const QString value = parser.values(zoom).constLast();
+    if (!zoom.isNull()) {
         static const QRegularExpression percent(QStringLiteral("^([0-9]{1,4})%?$"));
-        const QRegularExpressionMatch match = percent.match(value);
+        const QRegularExpressionMatch match = percent.match(zoom);
         const int number = match.hasMatch() ? match.captured(1).toInt() : 0;
         if (number < SmallestZoomOption || number > LargestZoomOption) {
             line.text = failure(
                 QStringLiteral("масштаб «%1» не годится: нужно целое число процентов от %2 до %3")
-                    .arg(value)
+                    .arg(zoom)
                     .arg(SmallestZoomOption)
                     .arg(LargestZoomOption),
                 QStringLiteral("zoom '%1' is not valid: a whole number of percent from %2 to %3")
-                    .arg(value)
+                    .arg(zoom)
                     .arg(SmallestZoomOption)
                     .arg(LargestZoomOption));
             return line;
         }
         line.options.zoom = number;
     }
-    line.options.fullScreen = parser.isSet(fullScreen);
+    line.options.fullScreen = fullScreen;
     line.start = true;
     line.exitCode = 0;
     return line;
