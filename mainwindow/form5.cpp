@@ -115,7 +115,7 @@ void Form5::createControls()
             auto *frame = new forms::Frame(parent);
             // Its font before its title, which it measures at once: in the default font that
             // font would be loaded as well, for nothing.
-            frame->setFont(forms::sansSerif(row.fontPoints));
+            forms::setFontPoints(frame, row.fontPoints);
             frame->setTitle(caption);
             widget = frame;
             break;
