@@ -1,7 +1,8 @@
 // The cost of the display loop's worst frame: all eleven element buttons pressed at slit 10, so
 // 139 lines with their absorption lines, then the ruler. The erase and the view's check of the
-// canvas (which the next wait runs) are measured apart. Each at 100 % and at 200 % zoom, where the
-// canvas has four times the pixels.
+// canvas (which the next wait runs) are measured apart, and so is what a screen reader's
+// description of the strip costs when its picture has changed. Each at 100 % and at 200 % zoom,
+// where the canvas has four times the pixels.
 //
 // Run by hand, e.g.:  bench_frame -median 15
 // (QT_QPA_PLATFORM=offscreen when there is no display.)
@@ -15,6 +16,7 @@
 #include "forms/togglebutton.h"
 #include "mainwindow/form5.h"
 #include "spectroscope/displayloop.h"
+#include "spectroscope/speech.h"
 #include "spectroscope/startup.h"
 #include "strip/linepainter.h"
 #include "strip/ruler.h"
@@ -45,6 +47,8 @@ private slots:
     void wholeFrameWithErase();
     void viewCheckOfChangedCanvas_data() { zooms(); }
     void viewCheckOfChangedCanvas();
+    void describingTheWorstFrame_data() { zooms(); }
+    void describingTheWorstFrame();
 
 private:
     static void zooms();
@@ -170,6 +174,23 @@ void BenchFrame::viewCheckOfChangedCanvas()
         paintFrame();
         QCoreApplication::processEvents();
     }
+}
+
+// The strip's describer, run once whenever the shown picture changes: the worst frame's lines read
+// back from the screen's picture and each named by the colour it shows.
+void BenchFrame::describingTheWorstFrame()
+{
+    setZoom();
+    Spectroscope &sp = m_form->spectroscope();
+    стирание(sp);
+    paintFrame();
+    QCoreApplication::processEvents(); // the view shows it
+    QString text;
+    QBENCHMARK
+    {
+        text = stripPictureText(sp);
+    }
+    QVERIFY(text.contains(QStringLiteral("Линии излучения: 397 нм фиолетовый")));
 }
 
 QTEST_MAIN(BenchFrame)

@@ -3,6 +3,7 @@
 #include "colourmixstate.h"
 
 namespace forms {
+class Announcer;
 class ColourBox;
 class CommandButton;
 class Form;
@@ -29,6 +30,7 @@ struct ColourMix
 {
     ColourMixState state;
     ColourMixControls ui;
+    forms::Announcer *announcer = nullptr; // says to a screen reader what the window shows anew
 
     forms::Surface &strip() const; // the surface of Picture1
 };

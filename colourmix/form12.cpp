@@ -4,6 +4,7 @@
 #include "mixing.h"
 
 #include "assets/pictures.h"
+#include "forms/announcer.h"
 #include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
@@ -27,11 +28,18 @@ Form12::Form12()
 {
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Form1"));
+    // Its title stays its name; a screen reader says with it what the window is for.
+    setAccessibleDescription(QStringLiteral(
+        "Смешение цветов. Выберите на полосе спектра два цвета: Пробел или Ввод выбирает первый, "
+        "затем второй. Под полосой их номера и длины волн, ниже номер смеси и её цвет. "
+        "«Очистка» сбрасывает выбор, Escape возвращает к спектрам."));
     setBackColor(LightGrey);
     placeClientTwips(1650, 1935, 14610, 7155);
 
+    m_mix.announcer = new forms::Announcer(this);
     createControls();
     wireHandlers();
+    m_mix.ui.Picture1->speech().setAnnouncer(m_mix.announcer);
     // The keyboard cursor: its caption is the wavelength a pick there reads, Shift+Left and
     // Shift+Right go 10 nm, the Menu key makes the right press, and each move says what a pick
     // there would read. Load gives it its heights, in the frame it sets.

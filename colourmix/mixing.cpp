@@ -5,6 +5,7 @@
 #include "colour/contrast.h"
 #include "core/colourbands.h"
 #include "core/numbertext.h"
+#include "forms/announcer.h"
 #include "forms/colourbox.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -75,6 +76,8 @@ void Command1_Click(ColourMix &mix)
     ui.Label2->setCaption(QString());
     ui.Label3->setCaption(QString());
     ui.Picture1->speech().setResultText(QString()); // the picks are gone from the labels
+    mix.announcer->announce(
+        QStringLiteral("Выбор сброшен: оба цвета и смесь пусты. Следующий выбор даст 2-й цвет."));
 }
 
 void Picture1_MouseDown(ColourMix &mix, int button, int, float x, float y)
@@ -87,8 +90,12 @@ void Picture1_MouseDown(ColourMix &mix, int button, int, float x, float y)
         s.pickIndex = 1;
         s.secondColour = 1;
     }
-    if (button == 2)
+    if (button == 2) {
         strip.Cls();
+        const int next = s.pickIndex == 1 ? 2 : 1;
+        mix.announcer->announce(
+            QStringLiteral("Шкала стёрта. Следующий выбор даст %1-й цвет.").arg(next));
+    }
     if (button != 1)
         return;
     // Drawn before the colour is read: a press on a tick or number reads white.
@@ -110,7 +117,6 @@ void Picture1_MouseDown(ColourMix &mix, int button, int, float x, float y)
               .arg(s.pickIndex)
               .arg(int(std::floor(x)))
               .arg(pickColourName(s.pickIndex == 1 ? s.firstColour : s.secondColour, x));
-    ui.Picture1->speech().setResultText(pick);
     // After Label1 took the colour: the label shows black, the numbers use white.
     if (s.firstColour < 1)
         s.firstColour = forms::White;
@@ -133,6 +139,11 @@ void Picture1_MouseDown(ColourMix &mix, int button, int, float x, float y)
     }
     s.mixValue = sum / 255;
     ui.Label3->setCaption(QStringLiteral("Смесь ") + NumberText(std::floor(s.mixValue)));
+    // And what the mixture's label and swatch show.
+    const QString mixture = QString::number(std::floor(s.mixValue), 'f', 0);
+    const QString mixtureColour = colourNameOf(ui.Picture2->BackColor());
+    ui.Picture1->speech().setResultText(
+        pick + QStringLiteral(" Смесь %1, цвет смеси%2.").arg(mixture, mixtureColour));
 }
 
 QString cursorReading(const ColourMix &mix, QPointF at)

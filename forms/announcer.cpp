@@ -6,75 +6,120 @@
 
 namespace forms {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-
-Announcer::Announcer(QWidget *control)
-    : QObject(control)
-    , m_control(control)
-{
-}
-
-void Announcer::announce(const QString &text)
-{
-    m_last = text;
-    ++m_count;
-    QAccessibleAnnouncementEvent event(m_control, text);
-    // Said at once, in place of what is being said: the answer to the key just pressed.
-    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
-    QAccessible::updateAccessibility(&event);
-}
-
-#else
-
 namespace {
 
-constexpr int NoticeCount = 4;
-
+// Its text is its own from the start, so that no change of name is ever sent for it.
 class Notice : public QWidget
 {
 public:
-    explicit Notice(QWidget *control)
-        : QWidget(control)
+    Notice(QWidget *window, const QString &text)
+        : QWidget(window)
+        , m_text(text)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
         hide();
     }
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(Notice *notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Notice *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 QAccessibleInterface *notificationFor(const QString &, QObject *object)
 {
     if (auto *notice = dynamic_cast<Notice *>(object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
+        return new NoticeAccessible(notice);
     return nullptr;
+}
+
+void sayBy(Notice *notice)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(notice, notice->text());
+    // Said at once, in place of what is being said: the answer to the key just pressed.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    notice->show();
+    notice->hide();
+#endif
 }
 
 } // namespace
 
-Announcer::Announcer(QWidget *control)
-    : QObject(control)
-    , m_control(control)
+Announcer::Announcer(QWidget *window)
+    : QObject(window)
+    , m_window(window)
 {
     static const bool installed = [] {
         QAccessible::installFactory(notificationFor);
         return true;
     }();
     (void)installed;
-    for (int i = 0; i < NoticeCount; ++i)
-        m_notices.push_back(new Notice(control));
+    m_readoutTimer.setSingleShot(true);
+    m_readoutTimer.setInterval(ReadoutDelayMs);
+    connect(&m_readoutTimer, &QTimer::timeout, this, [this] {
+        const QString readout = m_readout;
+        m_readout.clear();
+        say(readout, Kind::Readout);
+    });
 }
 
-void Announcer::announce(const QString &text)
+void Announcer::announce(const QString &text, Kind kind)
 {
     m_last = text;
-    QWidget *notice = m_notices[size_t(m_count) % m_notices.size()];
     ++m_count;
-    notice->setAccessibleName(text);
-    notice->show();
-    notice->hide();
+    // Whatever comes now supersedes a readout still waiting.
+    m_readoutTimer.stop();
+    m_readout.clear();
+    if (kind == Kind::Readout) {
+        m_readout = text;
+        m_readoutTimer.start();
+        return;
+    }
+    say(text, kind);
 }
 
-#endif
+void Announcer::say(const QString &text, Kind kind)
+{
+    auto *notice = new Notice(m_window, text);
+    m_notices.emplace_back(notice);
+    while (m_notices.size() > KeptNotices) {
+        delete m_notices.front();
+        m_notices.pop_front();
+    }
+    sayBy(notice);
+    if (m_listener)
+        m_listener(text, kind);
+}
+
+QStringList Announcer::waiting() const
+{
+    QStringList texts;
+    for (const QPointer<QWidget> &notice : m_notices) {
+        if (notice)
+            texts << static_cast<const Notice *>(notice.data())->text();
+    }
+    if (!m_readout.isEmpty())
+        texts << m_readout;
+    return texts;
+}
 
 } // namespace forms

@@ -1,37 +1,67 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
-#include <vector>
+#include <deque>
+#include <functional>
 
 class QWidget;
 
 namespace forms {
 
-// Says a short message through a screen reader, whatever has the focus, and draws nothing.
+// Says short messages through a screen reader, whatever has the focus, and draws nothing. One
+// announcer serves a window: its strip's results and cursor readouts and the window's own news
+// take turns in one order.
 //
-// Where Qt has announcements (6.8 and later) each message is one, made by the control and
-// assertive (said at once, in place of what is being said): Orca 48 speaks it as it comes.
-// Older Qt has none, so there a notification appears and goes again at once: Orca 43 speaks a
-// notification as it appears (and speaks no change of a description or a name that this Qt
-// sends: those events carry the object, not the new text) and keeps it in its list of
-// notifications. The notifications are empty children of the control, never shown on the
-// screen; Orca reads a notification's text when it comes to the event, which may be after the
-// next message, so messages take turns on a few of them, each keeping its text until its turn
-// comes again. (Orca 48 drops a notification that is gone by the time it looks.)
+// Each message has a notice of its own: an empty, hidden child of the window that a screen reader
+// sees as a notification named by the message, whose text never changes. Where Qt has
+// announcements (6.8 and later) the message is announced by its notice: Orca 48 speaks it as it
+// comes (it ignores no notification for coming soon after another, and what an announcement says
+// travels with it). Older Qt has none, so there the notice appears and goes again at once: Orca 43
+// speaks a notification as it appears, reading its name when it comes to the event, which may be
+// well after later messages. So a notice keeps its text, and stays until many newer ones have
+// come: a notice that changed its text would be heard with a later message's text, and one that
+// is gone by the time the screen reader reads it would be heard as an empty notification.
+//
+// A readout (where the keyboard cursor stands) waits a moment before it is said, and a newer
+// readout or message in that moment supersedes it: it is dropped, never said. So at any key rate
+// each readout is said once or not at all, in order, and the last one always; readouts that come
+// more slowly than the moment are each said.
 class Announcer : public QObject
 {
 public:
-    explicit Announcer(QWidget *control);
+    explicit Announcer(QWidget *window);
 
-    void announce(const QString &text);
+    enum class Kind {
+        Message, // a result or a change the learner should hear: said at once
+        Readout, // where a cursor stands: said after the moment, unless superseded
+    };
+    void announce(const QString &text, Kind kind = Kind::Message);
+
+    // The last text given to announce, and how many were given, said or superseded.
     const QString &lastMessage() const { return m_last; }
     int count() const { return m_count; }
+    // The texts of the notices still there, oldest first, and a readout still waiting.
+    QStringList waiting() const;
+    // Told of every message as it is said (a superseded readout never is); tests listen with it.
+    using Listener = std::function<void(const QString &text, Kind kind)>;
+    void setListener(Listener listener) { m_listener = std::move(listener); }
+
+    static constexpr int ReadoutDelayMs = 25;
+    static constexpr size_t KeptNotices = 16;
 
 private:
-    QWidget *m_control;
-    std::vector<QWidget *> m_notices; // none where Qt has announcements
+    void say(const QString &text, Kind kind);
+
+    QWidget *m_window;
+    std::deque<QPointer<QWidget>> m_notices; // oldest first
+    QTimer m_readoutTimer;
+    QString m_readout; // waiting for the timer
+    Listener m_listener;
     QString m_last;
     int m_count = 0;
 };

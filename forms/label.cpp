@@ -5,6 +5,9 @@
 #include "fonts.h"
 #include "twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +15,69 @@
 
 namespace forms {
 
+namespace {
+
+// A label that takes the focus and clicks is a button to a screen reader, pressed by its action:
+// so it is heard with its description (a screen reader says none of a label's). Asked each
+// time: the interface is made when the label is, before its focus policy is set.
+class ClickableLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickableLabelAccessible(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        return clickable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->Caption();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (clickable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (clickable() && action == pressAction())
+            label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
+    bool clickable() const
+    {
+        return (widget()->focusPolicy() & Qt::TabFocus) && label()->clickable();
+    }
+};
+
+QAccessibleInterface *labelAccessibleFor(const QString &, QObject *object)
+{
+    if (auto *label = dynamic_cast<Label *>(object))
+        return new ClickableLabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
     installFocusVisibleRule();
+    static const bool installed = [] {
+        QAccessible::installFactory(labelAccessibleFor);
+        return true;
+    }();
+    (void)installed;
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAutoFillBackground(true);
@@ -59,6 +121,12 @@ void Label::setForeColor(Colour colour)
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(colour));
     setPalette(p);
+}
+
+void Label::click()
+{
+    if (m_onClick)
+        m_onClick();
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

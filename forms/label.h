@@ -13,7 +13,7 @@ namespace forms {
 // A label with an opaque background, plain text (repeated blanks matter) and word wrap.
 // It takes the presses made on it, so they never reach the window behind. A label that is given
 // the focus (Tab only) clicks with Space or Return and shows its focus mark by the focus-visible
-// rule (focusvisible.h).
+// rule (focusvisible.h), and is a button to a screen reader.
 class Label : public QLabel
 {
 public:
@@ -28,6 +28,8 @@ public:
     void setForeColor(Colour colour);
 
     void setOnClick(std::function<void()> handler) { m_onClick = std::move(handler); }
+    bool clickable() const { return bool(m_onClick); }
+    void click(); // what a click does; a screen reader's "Press" comes here
 
 protected:
     bool event(QEvent *event) override;

@@ -209,7 +209,7 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     case StripCursor::KeyAction::Moved:
         update();
         if (const QString reading = m_cursor.reading(); !reading.isEmpty())
-            m_speech.announce(reading);
+            m_speech.announce(reading, Announcer::Kind::Readout);
         return;
     case StripCursor::KeyAction::LeftPress:
         pressAtCursor(1);

@@ -46,6 +46,18 @@ QPoint StripCursor::pixel() const
     return {std::clamp(at.x(), 0, m_surface.size().width() - 1), at.y()};
 }
 
+void StripCursor::setWalk(Qt::KeyboardModifier modifier, Walk walk)
+{
+    m_walks.emplace_back(modifier, std::move(walk));
+}
+
+QString StripCursor::reading() const
+{
+    if (!m_walked.isEmpty())
+        return m_walked;
+    return m_reading ? m_reading(position()) : QString();
+}
+
 QPointF StripCursor::position() const
 {
     return m_surface.pressPosition(pixel());
@@ -67,16 +79,24 @@ StripCursor::KeyAction StripCursor::key(const QKeyEvent *event)
         = key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menu && m_rightPressKeys)
         return event->isAutoRepeat() ? KeyAction::Taken : KeyAction::RightPress;
+    m_walked.clear();
+    auto held = [event](const auto &entry) { return event->modifiers().testFlag(entry.first); };
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const int direction = key == Qt::Key_Left ? -1 : 1;
-        const auto step = std::find_if(m_steps.begin(), m_steps.end(),
-            [event](const auto &s) { return event->modifiers().testFlag(s.first); });
-        if (step != m_steps.end())
+        const auto walk = std::find_if(m_walks.begin(), m_walks.end(), held);
+        const auto step = std::find_if(m_steps.begin(), m_steps.end(), held);
+        if (walk != m_walks.end()) {
+            const Walked walked = walk->second(pixel(), direction);
+            if (walked.column)
+                moveToColumn(*walked.column);
+            m_walked = walked.said;
+        } else if (step != m_steps.end()) {
             moveToColumn(step->second(m_column, direction));
-        else
+        } else {
             moveToColumn(m_column + direction);
+        }
         break;
     }
     case Qt::Key_Home:

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,9 @@ class Surface;
 // a press reads the same whole x and the same picture colour as at 100 %.
 //
 // Moves: Left and Right by one column, or by the step its owner gives for a modifier held with
-// them; Home and End to the first and the last column; Up to the upper row, Down to the lower
-// one. Every move stops at the edges. Space and Return press the left button there, and with
+// them, or to where its owner's walk for a modifier goes (the next thing shown that way);
+// Home and End to the first and the last column; Up to the upper row, Down to the lower one.
+// Every move stops at the edges. Space and Return press the left button there, and with
 // right presses on, the Menu key and Shift+F10 (the usual stand-ins for a right click) the
 // right one. What the cursor says of its place, drawn beside it and said at each move, is its
 // owner's too: the cursor knows pixels and the user frame, not what they measure.
@@ -38,6 +40,15 @@ public:
     using Step = std::function<int(int column, int direction)>;
     // A text about the cursor's place, from the user position that a press there reports.
     using Text = std::function<QString(QPointF position)>;
+    // Left or Right with a modifier that walks: from the cursor's pixel on the canvas, in
+    // `direction`, the column to go to (of the unscaled grid), or none where nothing lies further
+    // that way; and what is said of it in place of the reading.
+    struct Walked
+    {
+        std::optional<int> column;
+        QString said;
+    };
+    using Walk = std::function<Walked(QPoint pixel, int direction)>;
 
     explicit StripCursor(const Surface &surface);
 
@@ -51,6 +62,8 @@ public:
     // The step of Left and Right while `modifier` is held; the first one given that is held
     // wins. Without any, one column.
     void setStep(Qt::KeyboardModifier modifier, Step step);
+    // The walk of Left and Right while `modifier` is held; walks win over steps.
+    void setWalk(Qt::KeyboardModifier modifier, Walk walk);
     void setRightPressKeys(bool on) { m_rightPressKeys = on; }
 
     enum class KeyAction {
@@ -69,7 +82,8 @@ public:
     QPoint pixel() const;                   // where it stands on the canvas
     QPointF position() const;               // what a press at the cursor reports, in the user frame
     QString caption() const { return m_caption ? m_caption(position()) : QString(); }
-    QString reading() const { return m_reading ? m_reading(position()) : QString(); }
+    // What the last move says: a walk's own text, else the reading of the place.
+    QString reading() const;
 
     // The line, the reading point and the caption, over the drawing area at `origin`, in the
     // canvas's pixels and in the painter's font; its sizes grow with the canvas's scale.
@@ -89,6 +103,8 @@ private:
     Text m_caption;
     Text m_reading;
     std::vector<std::pair<Qt::KeyboardModifier, Step>> m_steps;
+    std::vector<std::pair<Qt::KeyboardModifier, Walk>> m_walks;
+    QString m_walked; // what the last move, a walk, says
 };
 
 // A step for a strip whose x counts whole units: to the column that holds the whole x read at

@@ -1,15 +1,43 @@
 #include "stripspeech.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <utility>
 
 namespace forms {
 
+// Gives the strip its description as it gets the focus: the focus-in event comes before the
+// focus is told to a screen reader.
+class DescriptionOnFocus : public QObject
+{
+public:
+    DescriptionOnFocus(QWidget *control, StripSpeech *speech)
+        : QObject(control)
+        , m_speech(speech)
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_speech->publish();
+        return false;
+    }
+
+private:
+    StripSpeech *m_speech;
+};
+
 StripSpeech::StripSpeech(QWidget *control)
     : m_control(control)
-    , m_announcer(new Announcer(control))
+    , m_onFocus(new DescriptionOnFocus(control, this))
 {
+}
+
+StripSpeech::~StripSpeech()
+{
+    delete m_onFocus;
 }
 
 void StripSpeech::setDescriber(Describe describer)
@@ -38,13 +66,23 @@ void StripSpeech::setResultText(const QString &text)
         announce(text); // a second press at the same place is said again, as it is drawn again
 }
 
+QString StripSpeech::description() const
+{
+    if (m_resultText.isEmpty() || m_pictureText.isEmpty())
+        return m_resultText + m_pictureText;
+    return m_resultText + QLatin1Char(' ') + m_pictureText;
+}
+
 void StripSpeech::describe()
 {
-    QString description = m_resultText;
-    if (!description.isEmpty() && !m_pictureText.isEmpty())
-        description += QLatin1Char(' ');
+    if (!m_control->hasFocus()) // else when it next gets the focus
+        publish();
+}
+
+void StripSpeech::publish()
+{
     // Raises the change event itself, and only when the text differs.
-    m_control->setAccessibleDescription(description + m_pictureText);
+    m_control->setAccessibleDescription(description());
 }
 
 } // namespace forms

@@ -3,20 +3,37 @@
 #include "forms/frame.h"
 #include "forms/twips.h"
 #include "spectroscope/spectroscope.h"
+#include "spectroscope/speech.h"
+
+namespace {
+
+// Showing a shown panel or hiding a hidden one changes nothing, and says nothing.
+void showPanel(Spectroscope &sp, bool visible)
+{
+    if (sp.ui.Frame1->isHidden() == visible) {
+        say(sp,
+            visible ? QStringLiteral("Открыта панель «Автор»: два портрета авторов. Escape "
+                                     "или щелчок по портрету закрывает её.")
+                    : QStringLiteral("Панель «Автор» закрыта."));
+    }
+    sp.ui.Frame1->setVisible(visible);
+}
+
+} // namespace
 
 void Image1_Click(Spectroscope &sp)
 {
-    sp.ui.Frame1->setVisible(true);
+    showPanel(sp, true);
 }
 
 void Image2_Click(Spectroscope &sp)
 {
-    sp.ui.Frame1->setVisible(false);
+    showPanel(sp, false);
 }
 
 void Image3_Click(Spectroscope &sp)
 {
-    sp.ui.Frame1->setVisible(false);
+    showPanel(sp, false);
 }
 
 void Frame1_MouseDown(Spectroscope &sp, int button, int, float, float)

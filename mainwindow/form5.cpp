@@ -9,6 +9,7 @@
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
 #include "core/colourbands.h"
+#include "forms/announcer.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
 #include "forms/frame.h"
@@ -22,6 +23,7 @@
 #include "quiz/choices.h"
 #include "quiz/quizstart.h"
 #include "spectroscope/displayloop.h"
+#include "spectroscope/speech.h"
 #include "spectroscope/startup.h"
 #include "strip/emissionlines.h"
 #include "strip/geometry.h"
@@ -72,15 +74,16 @@ Form5::Form5(Form5Seams seams)
     m_sp.clock = seams.clock;
     m_sp.random = seams.random;
 
+    m_sp.announcer = new forms::Announcer(this);
     createControls();
     wireHandlers();
     Form5_Load(m_sp);
-    // A screen reader hears the lines that the strip shows, read again whenever it changes; in
-    // the user frame that Load gave the strip.
+    // A screen reader hears what the strip shows, read again whenever it changes, its lines with
+    // the colours the picture names; in the user frame that Load gave the strip.
     forms::PictureBox *strip = m_sp.ui.Picture1;
-    strip->speech().setDescriber([strip] {
-        return emissionLinesText(emissionLinesShown(strip->shownImage(), strip->surface()));
-    });
+    m_sp.lineColours = std::make_shared<LineColours>(pictures::strip(), strip->surface());
+    strip->speech().setAnnouncer(m_sp.announcer);
+    strip->speech().setDescriber([this] { return stripPictureText(m_sp); });
     // The keyboard cursor: Up to where line colours are read, Down to where the ruler's dots
     // read theirs. Its caption is the wavelength a probe there measures, Shift+Left and
     // Shift+Right go 10 nm, and each move says what a probe there would report: the wavelength
@@ -90,6 +93,9 @@ Form5::Form5(Form5Seams seams)
     cursor.setCaption(
         [](QPointF at) { return QStringLiteral("%1 нм").arg(int(std::floor(at.x()))); });
     cursor.setStep(Qt::ShiftModifier, forms::wholeUnitsStep(strip->surface(), 10));
+    // Ctrl+Left and Ctrl+Right walk the lines of the band the cursor is on.
+    cursor.setWalk(Qt::ControlModifier,
+        [this](QPoint pixel, int direction) { return walkLines(pixel, direction); });
     cursor.setReading([](QPointF at) {
         const float nm = std::floor(float(at.x()));
         const char *band = colourBandName(nm);
@@ -102,6 +108,55 @@ Form5::Form5(Form5Seams seams)
 }
 
 Form5::~Form5() = default;
+
+void Form5::setVisible(bool visible)
+{
+    if (visible)
+        setAccessibleDescription(m_sp.hint);
+    forms::Form::setVisible(visible);
+}
+
+forms::StripCursor::Walked Form5::walkLines(QPoint pixel, int direction) const
+{
+    const forms::PictureBox &strip = *m_sp.ui.Picture1;
+    const int upperRow
+        = strip.surface().toPixel(strip.surface().scaleLeft(), stripgeometry::LineColourY).y();
+    const bool upper = pixel.y() == upperRow;
+    const std::vector<ShownLine> lines = upper
+        ? absorptionLinesShown(strip.shownImage(), strip.surface())
+        : emissionLinesShown(strip.shownImage(), strip.surface());
+    if (lines.empty()) {
+        return {std::nullopt,
+            upper ? QStringLiteral("Линий поглощения нет.")
+                  : QStringLiteral("Линий излучения нет.")};
+    }
+    // By wavelength, whatever the scale: the cursor reads a line's own on the line.
+    const int here = int(std::floor(strip.surface().pressPosition(pixel).x()));
+    const ShownLine *next = nullptr;
+    for (const ShownLine &line : lines) {
+        if (direction > 0 && line.nm > here) {
+            next = &line;
+            break;
+        }
+        if (direction < 0 && line.nm < here)
+            next = &line;
+    }
+    if (!next) {
+        return {std::nullopt,
+            direction > 0 ? QStringLiteral("Правее линий нет.")
+                          : QStringLiteral("Левее линий нет.")};
+    }
+    // The cursor moves over the columns at 100 %: the one that holds the line's wavelength, where
+    // a press measures it at any scale.
+    const forms::PixelGrid &grid = strip.surface().unscaledGrid();
+    const int column = grid.toPixel(float(next->nm), grid.top).x();
+    // An absorption line is black: it is named by the colour of the band where it lies.
+    const char *band = colourBandName(float(next->nm));
+    const QString colour
+        = upper ? (band ? QString::fromUtf8(band) : QString()) : m_sp.lineColours->nameOf(*next);
+    const QString kind = upper ? QStringLiteral("Линия поглощения") : QStringLiteral("Линия");
+    return {column, QStringLiteral("%1 %2 нм, цвет%3.").arg(kind).arg(next->nm).arg(colour)};
+}
 
 void Form5::createControls()
 {

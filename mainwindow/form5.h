@@ -3,6 +3,7 @@
 #include "windowview.h"
 
 #include "forms/form.h"
+#include "forms/stripcursor.h"
 #include "spectroscope/spectroscope.h"
 
 #include <memory>
@@ -46,9 +47,16 @@ public:
     // Called after the main window has closed and every display loop has been told to end.
     void setOnClosed(std::function<void()> handler) { m_onClosed = std::move(handler); }
 
+    // Shown, the window describes itself with the instruction that Label1 shows (speech.h).
+    void setVisible(bool visible) override;
+
 private:
     void createControls();
     void wireHandlers();
+    // Ctrl+Left and Ctrl+Right on the strip: from the cursor's pixel to the next line shown on
+    // its band that way (emission lines on the black band, absorption lines on the colour band),
+    // said with its wavelength and colour; or, at either end, that there is none.
+    forms::StripCursor::Walked walkLines(QPoint pixel, int direction) const;
 
     Spectroscope m_sp;
     WindowView m_view;

@@ -1,11 +1,14 @@
 #include "choices.h"
 
+#include "quizspeech.h"
+
 #include "core/linecatalogue.h"
 #include "core/numbertext.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/togglebutton.h"
 #include "spectroscope/spectroscope.h"
+#include "spectroscope/speech.h"
 #include "strip/ruler.h"
 
 namespace {
@@ -40,6 +43,7 @@ void Check10_Click(Spectroscope &sp)
             ui.Check[i]->setValue(1);
         sp.state.mixtureText = QStringLiteral(" H + He + Na");
         ui.Label3->setCaption(QStringLiteral(" H He Na"));
+        say(sp, QStringLiteral("Нажаты H, He и Na."));
     } else {
         for (int i = 1; i <= 3; ++i)
             ui.Check[i]->setValue(0);
@@ -52,14 +56,18 @@ void Command4_Click(Spectroscope &sp)
     SpectroscopeState &s = sp.state;
     MainControls &ui = sp.ui;
     s.countArmed = true;
-    if (ui.Command4->text() == QStringLiteral("Нажми"))
+    const bool renamed = ui.Command4->text() == QStringLiteral("Нажми");
+    if (renamed)
         ui.Command4->setText(QStringLiteral("Проверка"));
     ui.Label1->setBackColor(forms::White);
     ui.Label1->setForeColor(forms::Black);
     ui.Label1->setCaption(s.hintQuiz);
     ui.Label3->setCaption(QStringLiteral("cd1=") + NumberText(s.mixtureSize) + QStringLiteral(" n=")
         + NumberText(s.chosenCount));
-    if (s.mixtureSize > s.chosenCount) {
+    const bool verdict = !(s.mixtureSize > s.chosenCount); // the count reached the size
+    const QString said = QString(renamed ? QStringLiteral("Кнопка теперь «Проверка». ") : QString())
+        + quizCheckText(int(s.mixtureSize), s.chosenCount, verdict, s.chosenList);
+    if (!verdict) {
         ui.Label4->setCaption(QStringLiteral("Ещё!"));
     } else {
         ui.Label4->setCaption(
@@ -67,4 +75,5 @@ void Command4_Click(Spectroscope &sp)
         s.chosenCount = 0;
     }
     Шкала(sp.strip());
+    say(sp, sentences({said, newHint(sp, s.hintQuiz)}));
 }

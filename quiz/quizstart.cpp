@@ -1,6 +1,7 @@
 #include "quizstart.h"
 
 #include "mixtures.h"
+#include "quizspeech.h"
 
 #include "forms/commandbutton.h"
 #include "forms/label.h"
@@ -9,6 +10,7 @@
 #include "forms/togglebutton.h"
 #include "spectroscope/displayloop.h"
 #include "spectroscope/spectroscope.h"
+#include "spectroscope/speech.h"
 
 const char *const HintQuizText
     = "Выберите кнопку 'Нажми', затем те газы, спектры которых есть в этой смеси газов. Если "
@@ -35,10 +37,13 @@ void Command1_Click(Spectroscope &sp)
     // Black as well: a probe may have left white text, which would vanish on white.
     ui.Label1->setForeColor(forms::Black);
     ui.Label1->setCaption(s.hintQuiz);
+    const QString hint = newHint(sp, s.hintQuiz);
     if (ui.Command4->text() == QStringLiteral("Проверка"))
         ui.Command4->setText(QStringLiteral("Нажми"));
     ui.Command4->setVisible(true);
     sp.strip().Cls();
+    stripCleared(sp);
+    sp.painted.mixtureNext = true; // the first frame paints the mixture
     ui.Label3->setBackColor(forms::White);
     ui.Label3->setForeColor(forms::Black);
     ui.Label3->setCaption(QString());
@@ -56,9 +61,14 @@ void Command1_Click(Spectroscope &sp)
     for (int button : mixture.buttons)
         ui.Check[button]->setValue(1);
     s.mixtureText = mixture.text;
+    say(sp, sentences({quizStartedText(int(s.mixtureSize)), hint}));
     Показ(sp);
     releaseAll(sp);
     s.chosenList.clear();
     s.chosenCount = 0;
-    ui.Label3->setCaption(QStringLiteral("Спектры газов ") + s.mixtureText);
+    const QString reveal = QStringLiteral("Спектры газов ") + s.mixtureText;
+    // A quiz nested in another ends with it and shows the same: said once.
+    if (ui.Label3->Caption() != reveal)
+        say(sp, quizRevealText(s.mixtureText));
+    ui.Label3->setCaption(reveal);
 }

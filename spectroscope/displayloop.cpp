@@ -1,6 +1,7 @@
 #include "displayloop.h"
 
 #include "spectroscope.h"
+#include "speech.h"
 #include "startup.h"
 
 #include "core/linecatalogue.h"
@@ -11,6 +12,7 @@
 #include "forms/seams.h"
 #include "forms/surface.h"
 #include "forms/togglebutton.h"
+#include "strip/emissionlines.h"
 #include "strip/linepainter.h"
 #include "strip/ruler.h"
 
@@ -95,17 +97,23 @@ bool repeatsPicture(
 }
 
 // The frame's line sets in catalogue order, from its inputs; then, in a quiz, the release of
-// every button; then the ruler.
-void paintFrame(Spectroscope &sp, const FrameInputs &in)
+// every button; then the ruler. `erased`: the strip was erased for it. A quiz frame that paints
+// the learner's choices says what they added to the strip.
+void paintFrame(Spectroscope &sp, const FrameInputs &in, bool erased)
 {
     SpectroscopeState &s = sp.state;
     forms::Surface &strip = sp.strip();
+    const bool choice = in.quiz && !in.allReleased() && !sp.painted.mixtureNext;
+    std::vector<ShownLine> before;
+    if (choice)
+        before = emissionLinesShown(strip.canvas(), strip);
     for (const LineSet &set : lineCatalogue()) {
         if (in.values[size_t(set.button)] == 1) {
             loadLineSet(s, set);
             Показ1(strip, s);
         }
     }
+    notePainted(sp, in.values, in.slitWidth, erased);
     if (in.quiz) {
         // Each release raises that button's Click before the next one is released.
         for (int i = 1; i <= 11; ++i)
@@ -113,6 +121,8 @@ void paintFrame(Spectroscope &sp, const FrameInputs &in)
         s.displayOn = true;
     }
     Шкала(strip);
+    if (choice)
+        say(sp, quizChoiceText(sp, in.values, before, emissionLinesShown(strip.canvas(), strip)));
 }
 
 void runFrame(Spectroscope &sp, FrameMemo &memo)
@@ -125,7 +135,7 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
     if (!repeatsPicture(sp, memo, inputs, erasing)) {
         if (erasing)
             стирание(sp);
-        paintFrame(sp, inputs);
+        paintFrame(sp, inputs, erasing);
         // A quiz frame releases buttons while it paints: its inputs describe no later frame.
         memo.paintedFresh = erasing && !inputs.quiz;
         memo.quizRuled = inputs.quiz;
@@ -163,6 +173,7 @@ void Показ(Spectroscope &sp)
 void стирание(Spectroscope &sp)
 {
     sp.strip().Cls();
+    stripCleared(sp);
 }
 
 void Command3_Click(Spectroscope &sp)
@@ -170,11 +181,14 @@ void Command3_Click(Spectroscope &sp)
     SpectroscopeState &s = sp.state;
     s.delayFactor = 1;
     sp.ui.Picture1->setVisible(true);
+    const bool quiz = s.quizMode;
     s.quizMode = false;
     if (s.displayOn) {
         s.running = false;
         sp.ui.Command3->setText(QStringLiteral("Пуск"));
         s.displayOn = false;
+        // A quiz that ends says its mixture when its loop has returned.
+        say(sp, quiz ? QStringLiteral("Показ смеси остановлен.") : displayStoppedText());
         return;
     }
     s.running = true;
@@ -184,6 +198,7 @@ void Command3_Click(Spectroscope &sp)
     sp.ui.Label4->setVisible(true);
     sp.ui.Label4->setCaption(QStringLiteral("<= Спектр  излучения"));
     s.displayOn = true;
+    say(sp, displayStartedText(sp));
     Показ(sp);
 }
 

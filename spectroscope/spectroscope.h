@@ -1,10 +1,19 @@
 #pragma once
 
+#include "speech.h"
+
 #include "core/spectroscopestate.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
+#include <memory>
+
+class LineColours;
 
 namespace forms {
+class Announcer;
 class Clock;
 class CommandButton;
 class Form;
@@ -54,6 +63,14 @@ struct Spectroscope
     // (displayloop.cpp). false paints every frame anew: tests compare the two, to show that the
     // frames left out are exactly those that would have changed nothing.
     bool skipUnchangedFrames = true;
+
+    // What a screen reader hears (speech.h): the window's announcer, the sets painted on the
+    // strip, the names of the picture's colours, the instruction shown and those said so far.
+    forms::Announcer *announcer = nullptr;
+    PaintedSets painted;
+    std::shared_ptr<const LineColours> lineColours;
+    QString hint;
+    QStringList hintsSaid;
 
     forms::Surface &strip() const; // the surface of Picture1
 };

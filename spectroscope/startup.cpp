@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "spectroscope.h"
+#include "speech.h"
 
 #include "core/numbertext.h"
 #include "forms/commandbutton.h"
@@ -56,5 +57,6 @@ void Form5_Load(Spectroscope &sp)
     s.hintStart = QString::fromUtf8(HintStartText);
     sp.ui.Label5->setCaption(QStringLiteral("Спектры излучения и поглощения газов"));
     sp.ui.Label1->setCaption(s.hintColours + s.hintStart);
+    newHint(sp, s.hintColours + s.hintStart); // heard with the window's title, not said now
     s.displayOn = false;
 }

@@ -406,7 +406,10 @@ void TestScale::linesHaveOneWidthPerSlit()
         QVERIFY2(std::abs(*widths.begin() - slit * strip.scale()) <= 0.5,
             qPrintable(QStringLiteral("slit %1: %2 pixels").arg(slit).arg(*widths.begin())));
         // And the strip's description reads them back.
-        QCOMPARE(emissionLinesShown(strip.canvas(), strip), expected);
+        std::vector<int> read;
+        for (const ShownLine &line : emissionLinesShown(strip.canvas(), strip))
+            read.push_back(line.nm);
+        QCOMPARE(read, expected);
     }
 }
 
@@ -592,12 +595,14 @@ void TestScale::descriptionAndCursorAsAt100()
         frames.push_back({{button}, 1, false});
     for (const Mixture &mixture : mixtureTable())
         frames.push_back({mixture.buttons, 1, true});
+    // The lines' colours too, named from the picture at 100 % on both.
+    const LineColours colours(pictures::strip(), at100);
     for (const Frame &frame : frames) {
         paintFrame(strip, w.main.state(), frame.buttons, frame.slit, frame.quiz);
         paintFrame(at100, state100, frame.buttons, frame.slit, frame.quiz);
         QCoreApplication::processEvents();
         QCOMPARE(box->speech().pictureText(),
-            emissionLinesText(emissionLinesShown(at100.canvas(), at100)));
+            emissionLinesText(emissionLinesShown(at100.canvas(), at100), colours));
     }
 
     // The keyboard cursor: the same keys read the same wavelength and colour on both strips.

@@ -7,7 +7,9 @@
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
 #include "colourmix/mixing.h"
+#include "core/colourbands.h"
 #include "core/linecatalogue.h"
+#include "forms/colourbox.h"
 #include "forms/commandbutton.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
@@ -32,15 +34,27 @@ namespace {
 // The height at which lines are read: below the ruler's 10-nm ticks, above the probe's marks.
 constexpr float ReadingY = 46;
 
-// "Линии излучения: 397, 410 нм." for these wavelengths, in the order given.
+// "Линии излучения: 397 нм фиолетовый, 410 нм фиолетовый." for these wavelengths, in the order
+// given, each named as a probe on it names its colour.
 QString linesText(const std::vector<int> &nm)
 {
     if (nm.empty())
         return QStringLiteral("Линий излучения нет.");
-    QStringList numbers;
+    QStringList named;
     for (int n : nm)
-        numbers << QString::number(n);
-    return QStringLiteral("Линии излучения: %1 нм.").arg(numbers.join(QStringLiteral(", ")));
+        named << QStringLiteral("%1 нм%2").arg(n).arg(QString::fromUtf8(colourBandName(float(n))));
+    return QStringLiteral("Линии излучения: %1.").arg(named.join(QStringLiteral(", ")));
+}
+
+// The strip's lines as its description reads them from what it shows.
+QString shownLinesText(const QImage &shown, const forms::Surface &surface)
+{
+    static const LineColours colours(pictures::strip(), [] {
+        forms::Surface frame(pictures::strip());
+        frame.Scale(378, -200, 770, 200);
+        return frame;
+    }());
+    return emissionLinesText(emissionLinesShown(shown, surface), colours);
 }
 
 // What a press on the column that holds λ measures, on the reading row.
@@ -75,8 +89,10 @@ private slots:
     void linesAcrossAndUnderTicks();
     void probeMarksAreNoLinesAtAnySlit_data();
     void probeMarksAreNoLinesAtAnySlit();
+    void lineColoursAreNamedFromThePicture();
     void linesAreReadOnlyWhenThePictureChanges();
     void probeIsSaidAtOnceAndKept();
+    void descriptionChangesOnlyUnseen();
     void pickIsSaidWithTheColourRead_data();
     void pickIsSaidWithTheColourRead();
     void cursorSaysWhatAPressThereWouldRead();
@@ -113,17 +129,21 @@ void TestScreenReader::keptFrameListsItsLines_data()
 {
     QTest::addColumn<std::vector<int>>("buttons");
     QTest::addColumn<int>("slit");
+    QTest::addColumn<QString>("painted"); // what the description says was painted
     // Sets whose lines lie apart at that slit width; Na's 588 and 590 nm stay two lines at 3.
-    QTest::newRow("H, slit 1") << std::vector<int> {1} << 1;
-    QTest::newRow("H, slit 10") << std::vector<int> {1} << 10;
-    QTest::newRow("H and Na, slit 3") << std::vector<int> {1, 3} << 3;
-    QTest::newRow("He and Hg, slit 2") << std::vector<int> {2, 5} << 2;
+    QTest::newRow("H, slit 1") << std::vector<int> {1} << 1 << QStringLiteral("H; щель 0,1 мм.");
+    QTest::newRow("H, slit 10") << std::vector<int> {1} << 10 << QStringLiteral("H; щель 1 мм.");
+    QTest::newRow("H and Na, slit 3")
+        << std::vector<int> {1, 3} << 3 << QStringLiteral("H, Na; щель 0,3 мм.");
+    QTest::newRow("He and Hg, slit 2")
+        << std::vector<int> {2, 5} << 2 << QStringLiteral("He, Hg; щель 0,2 мм.");
 }
 
 void TestScreenReader::keptFrameListsItsLines()
 {
     QFETCH(std::vector<int>, buttons);
     QFETCH(int, slit);
+    QFETCH(QString, painted);
     showAndStop(buttons, slit);
 
     std::vector<int> expected;
@@ -133,7 +153,11 @@ void TestScreenReader::keptFrameListsItsLines()
     }
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    QCOMPARE(strip()->accessibleDescription(), linesText(expected));
+    QCOMPARE(strip()->speech().description(), painted + QLatin1Char(' ') + linesText(expected));
+    // "Очистить" keeps the frame, and the description with it.
+    m_window->ui().Command2->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(strip()->speech().description(), painted + QLatin1Char(' ') + linesText(expected));
 }
 
 // A cleared strip has no lines; a probe's mark is no line, nor is a line that came out black.
@@ -141,30 +165,30 @@ void TestScreenReader::clearedAndBlackLinesAreNoLines()
 {
     MainControls &ui = m_window->ui();
     showAndStop({1}, 3);
-    QVERIFY(strip()->accessibleDescription() != linesText({}));
+    QVERIFY(strip()->speech().description() != linesText({}));
     ui.Command2->click(); // "Очистить": the frame stays
-    QVERIFY(strip()->accessibleDescription() != linesText({}));
+    QVERIFY(strip()->speech().description() != linesText({}));
     ui.Command2->click(); // "Ещё раз": the picture and the ruler alone
     QCoreApplication::processEvents();
-    QCOMPARE(strip()->accessibleDescription(), linesText({}));
+    QCOMPARE(strip()->speech().description(), linesText({}));
 
     // A probe on the colour band leaves a coloured mark down the black band: no line.
     QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + 300, 2 + 40));
     QCoreApplication::processEvents();
-    QVERIFY(strip()->accessibleDescription().endsWith(linesText({})));
+    QVERIFY(strip()->speech().description().endsWith(linesText({})));
 
     // He and Kr both have a 430 nm line: krypton's samples helium's absorption line there and
     // comes out black, over helium's coloured one. So no 430 is heard, as none is seen.
     ui.Command2->click();
     ui.Command2->click();
     showAndStop({2}, 2);
-    QVERIFY(strip()->accessibleDescription().contains(QStringLiteral(" 430,")));
+    QVERIFY(strip()->speech().description().contains(QStringLiteral(" 430 нм синий,")));
     ui.Command2->click();
     ui.Command2->click();
     showAndStop({2, 9}, 2);
-    QVERIFY(strip()->accessibleDescription().contains(QStringLiteral(" 440,")));
-    QVERIFY2(!strip()->accessibleDescription().contains(QStringLiteral("430")),
-        qPrintable(strip()->accessibleDescription()));
+    QVERIFY(strip()->speech().description().contains(QStringLiteral(" 440 нм синий,")));
+    QVERIFY2(!strip()->speech().description().contains(QStringLiteral("430")),
+        qPrintable(strip()->speech().description()));
 }
 
 void TestScreenReader::linesAcrossAndUnderTicks_data()
@@ -200,7 +224,7 @@ void TestScreenReader::linesAcrossAndUnderTicks()
         state.lineWavelength[i + 1] = std::int16_t(lines[i]);
     Показ1(surface, state);
     Шкала(surface);
-    QCOMPARE(emissionLinesText(emissionLinesShown(surface.canvas(), surface)), linesText(lines));
+    QCOMPARE(shownLinesText(surface.canvas(), surface), linesText(lines));
 }
 
 void TestScreenReader::probeMarksAreNoLinesAtAnySlit_data()
@@ -224,8 +248,25 @@ void TestScreenReader::probeMarksAreNoLinesAtAnySlit()
     QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 40));
     QCoreApplication::processEvents();
     QCOMPARE(m_window->state().probeWavelength, float(nm));
-    QVERIFY2(strip()->accessibleDescription().endsWith(linesText({})),
-        qPrintable(strip()->accessibleDescription()));
+    QVERIFY2(strip()->speech().description().endsWith(linesText({})),
+        qPrintable(strip()->speech().description()));
+}
+
+// A line is named by the band where the picture shows its colour, not by where it stands: a line
+// of the picture's colour at 600 nm is yellow wherever it is; a colour the picture does not show
+// (a probe's mark that looks like a line) by the nearest colour it shows.
+void TestScreenReader::lineColoursAreNamedFromThePicture()
+{
+    forms::Surface frame(pictures::strip());
+    frame.Scale(378, -200, 770, 200);
+    const LineColours colours(pictures::strip(), frame);
+    const int column450 = frame.toPixel(450, 100).x();
+    const int column600 = frame.toPixel(600, 100).x();
+    QCOMPARE(colours.nameOf({column600, 600, pictureColour(600, -100)}), QStringLiteral(" жёлтый"));
+    QCOMPARE(colours.nameOf({column450, 450, pictureColour(600, -100)}), QStringLiteral(" жёлтый"));
+    QCOMPARE(colours.nameOf({column450, 450, pictureColour(450, -100)}), QStringLiteral(" синий"));
+    const forms::Colour nearlyRed = pictureColour(700, -100) + 1; // one more red
+    QCOMPARE(colours.nameOf({column450, 450, nearlyRed}), QStringLiteral(" красный"));
 }
 
 void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
@@ -236,7 +277,7 @@ void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
     int reads = 0;
     box->speech().setDescriber([box, &reads] {
         ++reads;
-        return emissionLinesText(emissionLinesShown(box->shownImage(), box->surface()));
+        return shownLinesText(box->shownImage(), box->surface());
     });
     reads = 0;
     ui.Check[1]->setValue(1);
@@ -254,8 +295,7 @@ void TestScreenReader::linesAreReadOnlyWhenThePictureChanges()
     QCoreApplication::processEvents();
     // Once for the first frame, once for the first frame with wider lines.
     QCOMPARE(reads, 2);
-    QCOMPARE(box->speech().pictureText(),
-        emissionLinesText(emissionLinesShown(box->shownImage(), box->surface())));
+    QCOMPARE(box->speech().pictureText(), shownLinesText(box->shownImage(), box->surface()));
 }
 
 void TestScreenReader::probeIsSaidAtOnceAndKept()
@@ -277,15 +317,45 @@ void TestScreenReader::probeIsSaidAtOnceAndKept()
     QCOMPARE(result, QStringLiteral("Измерено: %1 нм, жёлтый.").arg(measuredAt(*strip(), 588)));
     // Kept for the next time the strip gets the focus, before what the strip shows.
     QCoreApplication::processEvents();
-    QCOMPARE(strip()->accessibleDescription(), result + QLatin1Char(' ') + lines);
+    QCOMPARE(strip()->speech().description(), result + QLatin1Char(' ') + lines);
     // The same press again is said again.
     QTest::mouseClick(strip(), Qt::LeftButton, {}, QPoint(2 + column, 2 + 30));
     QCOMPARE(announcer->count(), said + 2);
-    // "Очистить" empties Label6, and the strip no longer reports the probe; nothing is said.
+    // "Очистить" empties Label6, and the strip no longer reports the probe; the clear says what
+    // it did, and not the probe again.
     ui.Command2->click();
     QCoreApplication::processEvents();
-    QCOMPARE(strip()->accessibleDescription(), lines);
-    QCOMPARE(announcer->count(), said + 2);
+    QCOMPARE(strip()->speech().description(), lines);
+    QCOMPARE(announcer->count(), said + 3);
+    QVERIFY(!announcer->lastMessage().contains(QStringLiteral("Измерено")));
+}
+
+// A screen reader hears the strip's description when the strip gets the focus. While it has the
+// focus the description stays (Orca 48 would speak each new one at once, besides the result
+// itself); it takes the new text as the focus comes back, and follows at once while the focus
+// is elsewhere.
+void TestScreenReader::descriptionChangesOnlyUnseen()
+{
+    MainControls &ui = m_window->ui();
+    m_window->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window->form.get()));
+    strip()->setFocus(Qt::TabFocusReason);
+    QVERIFY(strip()->hasFocus());
+    const QString before = strip()->accessibleDescription();
+    QCOMPARE(before, strip()->speech().description());
+    QTest::keyClick(strip(), Qt::Key_Space); // a probe
+    QCoreApplication::processEvents();
+    QVERIFY(strip()->speech().description().startsWith(QStringLiteral("Измерено: ")));
+    QCOMPARE(strip()->accessibleDescription(), before);
+    ui.Check[1]->setFocus(Qt::TabFocusReason);
+    QCOMPARE(strip()->accessibleDescription(), before);
+    strip()->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(strip()->accessibleDescription(), strip()->speech().description());
+    // With the focus on a button, a display's frame describes the strip anew at once.
+    ui.Check[1]->setFocus(Qt::TabFocusReason);
+    showAndStop({1}, 3);
+    QVERIFY(strip()->accessibleDescription().startsWith(QStringLiteral("H; щель 0,3 мм. ")));
+    QCOMPARE(strip()->accessibleDescription(), strip()->speech().description());
 }
 
 void TestScreenReader::pickIsSaidWithTheColourRead_data()
@@ -318,16 +388,24 @@ void TestScreenReader::pickIsSaidWithTheColourRead()
         // The wavelength the pick's label shows.
         const int nm = wavelengthIn(label->Caption());
         QCOMPARE(announcer.count(), pick);
+        // Then the mixture, as Label3 shows its number, and the swatch's colour by name.
+        const QString mixture
+            = ui.Label3->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
         QCOMPARE(announcer.lastMessage(),
-            QStringLiteral("%1-й цвет: %2 нм,%3.").arg(pick).arg(nm).arg(colour));
+            QStringLiteral("%1-й цвет: %2 нм,%3. Смесь %4, цвет смеси%5.")
+                .arg(pick)
+                .arg(nm)
+                .arg(colour, mixture, colourNameOf(ui.Picture2->BackColor())));
     }
-    // A right press picks nothing and says nothing.
+    // A right press picks nothing; it says that the ruler is gone and which pick comes next.
     QTest::mousePress(ui.Picture1, Qt::RightButton, {}, QPoint(2 + column, 2 + row));
-    QCOMPARE(announcer.count(), 2);
+    QCOMPARE(announcer.count(), 3);
+    QCOMPARE(
+        announcer.lastMessage(), QStringLiteral("Шкала стёрта. Следующий выбор даст 2-й цвет."));
     // "Очистка" empties the labels, and the strip no longer reports the picks.
-    QVERIFY(!ui.Picture1->accessibleDescription().isEmpty());
+    QVERIFY(!ui.Picture1->speech().description().isEmpty());
     Command1_Click(w.colourMix());
-    QCOMPARE(ui.Picture1->accessibleDescription(), QString());
+    QCOMPARE(ui.Picture1->speech().description(), QString());
 }
 
 // Each move of the keyboard cursor says its wavelength and colour name: in the main window the
