@@ -81,10 +81,13 @@ def main():
     check_places(where, controls, "Form5")
 
     # Captions as shown, blanks included: two in Label3 and before the slit width.
-    for text in [HINTS, "Ширина щели каллиматора  .3 мм", "Спектры излучения и поглощения газов",
-                 "Спектр  поглощения", "Спектр излучения"]:
+    for text in [HINTS, "Ширина щели каллиматора  .3 мм", "Спектр  поглощения",
+                 "Спектр излучения"]:
         check("a label reads %r" % text, text in label_names, "labels read %r" % label_names)
-    for text in ELEMENTS + ["Смесь газов", "Пуск", "Очистить"]:
+    # The title field opens the colour window: a button, which a screen reader speaks with the
+    # description that says so.
+    for text in ELEMENTS + ["Смесь газов", "Пуск", "Очистить",
+                            "Спектры излучения и поглощения газов"]:
         check("a button reads %r" % text, text in button_names, "buttons read %r" % button_names)
     check("two buttons read 'Смесь газов' (the mixture and the quiz)",
           button_names.count("Смесь газов") == 2, "buttons read %r" % button_names)
@@ -134,11 +137,17 @@ def main():
           wait_for(lambda: not hydrogen.getState().contains(pyatspi.STATE_CHECKED), 5))
 
     # The colour-mixing window, opened with a click on Label5.
-    label5 = next(n for n in labels if n.name == "Спектры излучения и поглощения газов")
+    label5 = next(n for n in buttons if n.name == "Спектры излучения и поглощения газов")
+    check("the title field says what it opens",
+          label5.description == "Пробел или Ввод открывает окно смешения цветов.",
+          "it reads %r" % label5.description)
     click_at(label5, 10, 10)
     colours = wait_for(lambda: window_named("Form1"), 10)
     check("Label5 opens the colour-mixing window", colours is not None)
     if colours is not None:
+        check("the colour window keeps its title and says what it is for",
+              colours.description.startswith("Смешение цветов. "),
+              "it reads %r" % colours.description)
         wait_for(lambda: "Цвет смеси" in names(descendants(colours)), 5)
         shown = descendants(colours)
         check_places(where, shown, "Form12")

@@ -78,7 +78,7 @@ def main():
     if window is None:
         print("FAIL: no window \"Спектры\" of an application \"spectra\" on the bus", flush=True)
         return 1
-    wait_for(lambda: "Спектры излучения и поглощения газов" in labels(window))
+    wait_for(lambda: named(window, "Спектры излучения и поглощения газов") is not None)
     check("the strip has the focus at start-up",
           wait_for(lambda: focused_name(window) == "Полоса спектра"),
           "the focus is on %r" % focused_name(window))
@@ -101,13 +101,17 @@ def main():
     # The strip, reached by Shift+Tab, describes the lines it keeps.
     tab_to(window, "Полоса спектра", key="shift+Tab")
     strip = named(window, "Полоса спектра")
-    lines = "Линии излучения: 397, 410, 434, 486, 588, 590, 656 нм."
-    check("the strip describes the kept lines of H and Na",
+    lines = ("H, Na; щель 0,3 мм. Линии излучения: 397 нм фиолетовый, 410 нм фиолетовый, "
+             "434 нм синий, 486 нм голубой, 588 нм жёлтый, 590 нм жёлтый, 656 нм оранжевый.")
+    check("the strip describes the kept lines of H and Na, with their colours",
           wait_for(lambda: strip.description == lines), "it reads %r" % strip.description)
 
-    # The 588 nm sodium line, measured with the cursor.
+    # The 588 nm sodium line, measured with the cursor. The strip keeps the measurement in its
+    # description, which it takes on as it next gets the focus (said at once, it is not said
+    # again by a new description while the strip has the focus).
     keys("Home", *["shift+Right"] * 21, "Down", "space")
     expect_label(window, "Выбранная длина волны = 0.588 мкм", "Label6 reads 0.588 мкм")
+    keys("Tab", "shift+Tab")
     check("the strip keeps the measurement for a screen reader",
           wait_for(lambda: strip.description.startswith("Измерено: 588 нм, жёлтый.")),
           "it reads %r" % strip.description)
