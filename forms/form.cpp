@@ -3,6 +3,7 @@
 #include "focusvisible.h"
 #include "fonts.h"
 #include "picturebox.h"
+#include "repaintpacer.h"
 #include "twips.h"
 #include "zoom.h"
 
@@ -38,6 +39,8 @@ Form::Form()
 {
     installFocusVisibleRule();
     setAutoFillBackground(true);
+    // However often the controls ask, the window paints no more often than the screen shows.
+    new RepaintPacer(this);
 }
 
 Form::~Form() = default;

@@ -13,6 +13,7 @@
 #include "forms/imagebox.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "forms/repaintpacer.h"
 #include "forms/scrollbar.h"
 #include "forms/togglebutton.h"
 
@@ -58,13 +59,15 @@ QString focusName()
     return focus ? focus->objectName() : QStringLiteral("(nothing)");
 }
 
-// What the screen shows of a control once the events are dispatched: unlike a grab, which paints
-// the control afresh, only what was repainted has changed. (A press on the strip changes its
-// canvas; the strip's view checks it, then repaints, each step posted after the one before.)
+// What the screen shows of a control once the events are dispatched and the window has painted:
+// unlike a grab, which paints the control afresh, only what was repainted has changed. (A press
+// on the strip changes its canvas; the strip's view checks it, then asks for a repaint, each step
+// posted after the one before; the window paints at most once a screen refresh, and here at once.)
 QImage onScreen(QWidget *control)
 {
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
+    forms::RepaintPacer::paintPending(control->window());
     const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
     return control->screen()
         ->grabWindow(
