@@ -1,8 +1,13 @@
 #include "announcer.h"
 
+#include "pacedjob.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -80,6 +85,35 @@ Announcer::Announcer(QWidget *window)
         m_readout.clear();
         say(readout, Kind::Readout);
     });
+    m_turnTimer.setSingleShot(true);
+    m_turnTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_turnTimer, &QTimer::timeout, this, [this] { sayWaitingMessage(); });
+    m_clock.start();
+}
+
+bool Announcer::takeTurn()
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    const double period = PacedJob::periodMs() * 1e6;
+    m_turns = std::min(double(MessageBurst), m_turns + double(now - m_refilledNs) / period);
+    m_refilledNs = now;
+    if (m_turns >= 1) {
+        m_turns -= 1;
+        return true;
+    }
+    // Rounded up: the timer must not fire before the turn has come back.
+    if (!m_turnTimer.isActive())
+        m_turnTimer.start(int(std::ceil((1 - m_turns) * PacedJob::periodMs())));
+    return false;
+}
+
+void Announcer::sayWaitingMessage()
+{
+    if (m_waitingMessage.isEmpty() || !takeTurn())
+        return;
+    const QString message = m_waitingMessage;
+    m_waitingMessage.clear();
+    say(message, Kind::Message);
 }
 
 void Announcer::announce(const QString &text, Kind kind)
@@ -94,7 +128,8 @@ void Announcer::announce(const QString &text, Kind kind)
         m_readoutTimer.start();
         return;
     }
-    say(text, kind);
+    m_waitingMessage = text;
+    sayWaitingMessage();
 }
 
 void Announcer::say(const QString &text, Kind kind)
@@ -106,6 +141,7 @@ void Announcer::say(const QString &text, Kind kind)
         m_notices.pop_front();
     }
     sayBy(notice);
+    ++m_said;
     if (m_listener)
         m_listener(text, kind);
 }
@@ -117,6 +153,8 @@ QStringList Announcer::waiting() const
         if (notice)
             texts << static_cast<const Notice *>(notice.data())->text();
     }
+    if (!m_waitingMessage.isEmpty())
+        texts << m_waitingMessage;
     if (!m_readout.isEmpty())
         texts << m_readout;
     return texts;

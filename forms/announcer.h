@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,12 @@ namespace forms {
 // readout or message in that moment supersedes it: it is dropped, never said. So at any key rate
 // each readout is said once or not at all, in order, and the last one always; readouts that come
 // more slowly than the moment are each said.
+//
+// Messages are said at once while the announcer has turns in hand: `MessageBurst` of them, and
+// one more comes back each screen refresh. A message that finds none left waits for the next turn,
+// and a newer one that comes meanwhile takes its place: in a flood of results the screen reader
+// hears one a refresh, the last, which is the one that stays true, and the program makes no more
+// notices than that (each notice shown asks the X server where the pointer is, a wait).
 class Announcer : public QObject
 {
 public:
@@ -45,7 +52,9 @@ public:
     // The last text given to announce, and how many were given, said or superseded.
     const QString &lastMessage() const { return m_last; }
     int count() const { return m_count; }
-    // The texts of the notices still there, oldest first, and a readout still waiting.
+    // How many messages and readouts were said.
+    int saidCount() const { return m_said; }
+    // The texts of the notices still there, oldest first, and a readout or message still waiting.
     QStringList waiting() const;
     // Told of every message as it is said (a superseded readout never is); tests listen with it.
     using Listener = std::function<void(const QString &text, Kind kind)>;
@@ -53,14 +62,23 @@ public:
 
     static constexpr int ReadoutDelayMs = 25;
     static constexpr size_t KeptNotices = 16;
+    static constexpr int MessageBurst = 16;
 
 private:
     void say(const QString &text, Kind kind);
+    bool takeTurn();
+    void sayWaitingMessage();
 
     QWidget *m_window;
     std::deque<QPointer<QWidget>> m_notices; // oldest first
     QTimer m_readoutTimer;
     QString m_readout; // waiting for the timer
+    QTimer m_turnTimer;
+    QString m_waitingMessage; // waiting for a turn
+    QElapsedTimer m_clock;
+    qint64 m_refilledNs = 0;
+    double m_turns = MessageBurst; // turns in hand
+    int m_said = 0;
     Listener m_listener;
     QString m_last;
     int m_count = 0;

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibilityupdates.h"
 #include "focusvisible.h"
 #include "fonts.h"
 #include "picturebox.h"
@@ -39,8 +40,9 @@ Form::Form()
 {
     installFocusVisibleRule();
     setAutoFillBackground(true);
-    // However often the controls ask, the window paints no more often than the screen shows.
+    // A flood of input costs the screen and the screen reader no more than they can take.
     new RepaintPacer(this);
+    mergeAccessibilityUpdates();
 }
 
 Form::~Form() = default;
