@@ -62,7 +62,10 @@ void Command1_Click(Spectroscope &sp)
         ui.Check[button]->setValue(1);
     s.mixtureText = mixture.text;
     say(sp, sentences({quizStartedText(int(s.mixtureSize)), hint}));
-    Показ(sp);
+    // Handed to a running quiz's loop, the new quiz is shown by that quiz's start when it ends.
+    if (handToRunningLoop(sp, LoopStart::Quiz))
+        return;
+    Показ(sp, LoopStart::Quiz);
     releaseAll(sp);
     s.chosenList.clear();
     s.chosenCount = 0;

@@ -84,6 +84,22 @@ struct FrameMemo
     qint64 canvasKey = 0; // QImage::cacheKey changes whenever the canvas is written
 };
 
+} // namespace
+
+// A display loop that runs, in the chain of those it nests in, with the memo of its frames.
+struct RunningLoop
+{
+    RunningLoop *outer;
+    LoopStart start;
+    int depth; // 1 for the outermost
+    FrameMemo memo;
+    // A start was handed to the loop during its wait (handToRunningLoop): the first frame of the
+    // loop begun anew is painted, and waits once that wait is over.
+    bool handed = false;
+};
+
+namespace {
+
 // Whether a frame beginning now with these inputs would give back exactly the strip's picture.
 // `erasing`: it would begin with the erase that its predecessor deferred.
 bool repeatsPicture(
@@ -125,7 +141,8 @@ void paintFrame(Spectroscope &sp, const FrameInputs &in, bool erased)
         say(sp, quizChoiceText(sp, in.values, before, emissionLinesShown(strip.canvas(), strip)));
 }
 
-void runFrame(Spectroscope &sp, FrameMemo &memo)
+// A frame up to its wait: its inputs, the erase that its predecessor deferred, the painting.
+void beginFrame(Spectroscope &sp, FrameMemo &memo)
 {
     SpectroscopeState &s = sp.state;
     const FrameInputs inputs = collectFrameInputs(sp);
@@ -143,31 +160,73 @@ void runFrame(Spectroscope &sp, FrameMemo &memo)
         memo.canvasKey = sp.strip().canvas().cacheKey();
     }
     s.frameStart = sp.clock->Timer();
-    const auto wait = s.delayFactor * FrameWait;
-    if (sp.skipUnchangedFrames) {
-        // Asked after the wait's time and after every event from then on: the next frame, which
-        // the wait's end would let begin, would repeat the picture and the loop go on.
-        sp.waiter->waitWhileIdle(wait, [&sp, &memo] {
-            const SpectroscopeState &now = sp.state;
-            return now.running
-                && repeatsPicture(sp, memo, collectFrameInputs(sp), now.displayOn && !now.quizMode);
-        });
-    } else {
+}
+
+void waitOnFrame(Spectroscope &sp, RunningLoop &loop)
+{
+    const auto wait = sp.state.delayFactor * FrameWait;
+    if (!sp.skipUnchangedFrames) {
         sp.waiter->wait(wait);
+        return;
     }
-    if (s.displayOn && !s.quizMode)
-        memo.erasePending = true;
+    // Asked after the wait's time and after every event from then on: the next frame, which the
+    // wait's end would let begin, would repeat the picture and the loop go on. (The memo is the
+    // loop's: a start handed to the loop during the wait gives it a new one, and ends the wait.)
+    sp.waiter->waitWhileIdle(wait, [&sp, &loop] {
+        const SpectroscopeState &now = sp.state;
+        return now.running && !loop.handed
+            && repeatsPicture(
+                sp, loop.memo, collectFrameInputs(sp), now.displayOn && !now.quizMode);
+    });
+}
+
+void runFrame(Spectroscope &sp, RunningLoop &loop)
+{
+    beginFrame(sp, loop.memo);
+    waitOnFrame(sp, loop);
+    // A start handed over during the wait painted the first frame of the loop begun anew: that
+    // frame waits in turn, as in the loop that would have nested here. This frame's own erase
+    // would have come after that loop had ended, when the stop that ended it had turned it off.
+    while (loop.handed) {
+        loop.handed = false;
+        waitOnFrame(sp, loop);
+    }
+    if (sp.state.displayOn && !sp.state.quizMode)
+        loop.memo.erasePending = true;
 }
 
 } // namespace
 
-void Показ(Spectroscope &sp)
+void Показ(Spectroscope &sp, LoopStart start)
 {
-    FrameMemo memo;
+    RunningLoop *outer = sp.innermostLoop;
+    RunningLoop loop {outer, start, outer ? outer->depth + 1 : 1, {}};
+    sp.innermostLoop = &loop;
     while (sp.state.running)
-        runFrame(sp, memo);
-    if (memo.erasePending)
+        runFrame(sp, loop);
+    if (loop.memo.erasePending)
         стирание(sp);
+    sp.innermostLoop = outer;
+}
+
+bool handToRunningLoop(Spectroscope &sp, LoopStart start)
+{
+    RunningLoop *running = sp.innermostLoop;
+    if (!running || running->depth < sp.maxNestedLoops)
+        return false;
+    if (start == LoopStart::Quiz && running->start != LoopStart::Quiz)
+        return false;
+    // The first frame of the loop that would nest, over what the strip shows, at once; it waits
+    // once the running loop's wait is over.
+    running->memo = FrameMemo {};
+    beginFrame(sp, running->memo);
+    running->handed = true;
+    return true;
+}
+
+int nestedLoops(const Spectroscope &sp)
+{
+    return sp.innermostLoop ? sp.innermostLoop->depth : 0;
 }
 
 void стирание(Spectroscope &sp)
@@ -199,7 +258,8 @@ void Command3_Click(Spectroscope &sp)
     sp.ui.Label4->setCaption(QStringLiteral("<= Спектр  излучения"));
     s.displayOn = true;
     say(sp, displayStartedText(sp));
-    Показ(sp);
+    if (!handToRunningLoop(sp, LoopStart::Display))
+        Показ(sp, LoopStart::Display);
 }
 
 void HScroll1_Change(Spectroscope &sp)

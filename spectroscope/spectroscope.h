@@ -51,6 +51,8 @@ struct MainControls
     forms::ImageBox *Image3 = nullptr;
 };
 
+struct RunningLoop; // displayloop.cpp
+
 // What every handler of the main window works on: its state, its controls and the run-time seams.
 struct Spectroscope
 {
@@ -63,6 +65,11 @@ struct Spectroscope
     // (displayloop.cpp). false paints every frame anew: tests compare the two, to show that the
     // frames left out are exactly those that would have changed nothing.
     bool skipUnchangedFrames = true;
+    // How deep display loops nest, each inside the wait of the one around it (handToRunningLoop
+    // in displayloop.h), and the innermost that runs, null while none does. Tests lower the
+    // depth, to show that a loop begun anew in place of a nested one shows the same.
+    int maxNestedLoops = 64;
+    RunningLoop *innermostLoop = nullptr;
 
     // What a screen reader hears (speech.h): the window's announcer, the sets painted on the
     // strip, the names of the picture's colours, the instruction shown and those said so far.

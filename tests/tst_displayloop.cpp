@@ -179,6 +179,30 @@ enum class Wake {
     CloseBox,
 };
 
+// Everything of the main window that a frame or a handler can change: the strip's pixels, every
+// caption, the buttons and the state's flags and counts, as one text.
+QString everythingShown(TestWindow &w)
+{
+    MainControls &ui = w.ui();
+    const QImage &canvas = w.strip().canvas();
+    QString text = QString::number(qHashBits(canvas.constBits(), size_t(canvas.sizeInBytes())));
+    for (forms::Label *label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label6})
+        text += QLatin1Char('|') + label->Caption() + (label->isHidden() ? "(hidden)" : "");
+    for (forms::CommandButton *button : {ui.Command1, ui.Command2, ui.Command3, ui.Command4})
+        text += QLatin1Char('|') + button->text() + (button->isHidden() ? "(hidden)" : "");
+    text += QLatin1Char('|');
+    for (int i = 1; i <= 11; ++i)
+        text += QString::number(ui.Check[size_t(i)]->Value());
+    const SpectroscopeState &s = w.state();
+    text += QStringLiteral("|%1%2%3 %4 %5 %6")
+                .arg(s.running)
+                .arg(s.displayOn)
+                .arg(s.quizMode)
+                .arg(s.chosenCount)
+                .arg(s.chosenList, s.mixtureText);
+    return text;
+}
+
 double threadCpuSeconds()
 {
     timespec t {};
@@ -206,6 +230,8 @@ private slots:
     void quizReleasesEveryButtonInOrderAndAccumulates();
     void nestedLoopsEndTogetherInnermostFirst_data();
     void nestedLoopsEndTogetherInnermostFirst();
+    void loopBegunAnewShowsWhatANestedLoopShows_data();
+    void loopBegunAnewShowsWhatANestedLoopShows();
     void screenOnlyEverShowsCompleteFrames();
     void sleepingDisplayWakesForEveryChange_data();
     void sleepingDisplayWakesForEveryChange();
@@ -518,6 +544,122 @@ void TestDisplayLoop::nestedLoopsEndTogetherInnermostFirst()
     QVERIFY(!w.waiter.overran());
     if (quizzes > 0)
         QCOMPARE(ui.Label3->Caption(), QStringLiteral("Спектры газов H He Kr Xe"));
+}
+
+// Starts faster than frames, as a flood of clicks brings them: each nests a loop in the wait of
+// the one running, but no deeper than the limit; there a start is handed to the running loop,
+// which begins anew. Every frame and everything shown after each is what the loops would show
+// nested all the way, and every start counts.
+void TestDisplayLoop::loopBegunAnewShowsWhatANestedLoopShows_data()
+{
+    QTest::addColumn<QString>("flood");
+    QTest::newRow("stops and starts") << QStringLiteral("stop start");
+    QTest::newRow("quiz starts") << QStringLiteral("quiz");
+    QTest::newRow("everything mixed") << QStringLiteral("mixed");
+}
+
+void TestDisplayLoop::loopBegunAnewShowsWhatANestedLoopShows()
+{
+    QFETCH(QString, flood);
+    constexpr int Starts = 150;
+    struct Run
+    {
+        std::vector<QString> shown; // at each wait, once its frame is painted; then at the end
+        int deepest = 0;
+        int waits = 0;
+        size_t draws = 0;
+    };
+    auto run = [&flood](int depth) {
+        TestWindow w;
+        w.sp().maxNestedLoops = depth;
+        MainControls &ui = w.ui();
+        for (int i = 0; i < 2 * Starts; ++i)
+            w.random.plan(float(i % 10) / 10.0f + 0.05f);
+        Run r;
+        auto note = [&] {
+            r.shown.push_back(everythingShown(w));
+            r.deepest = std::max(r.deepest, nestedLoops(w.sp()));
+        };
+        auto stopStart = [&ui] {
+            ui.Command3->click();
+            ui.Command3->click();
+        };
+        // Each wait's events, a start last: what a test runs after a start in the same wait
+        // would come only once a nested loop had ended, where events would come during it.
+        for (int i = 0; i < Starts; ++i) {
+            w.waiter.plan([&, i] {
+                note();
+                const int button = 1 + (i * 7) % 11;
+                if (flood == QLatin1String("stop start")) {
+                    if (i % 3 == 0)
+                        ui.Check[size_t(button)]->click();
+                    stopStart();
+                    return;
+                }
+                if (flood == QLatin1String("quiz")) {
+                    if (i % 4 == 1)
+                        ui.Check[size_t(button)]->click();
+                    ui.Command1->click();
+                    return;
+                }
+                switch (i % 6) {
+                case 0:
+                    stopStart();
+                    break;
+                case 1:
+                    ui.Command1->click();
+                    break;
+                case 2:
+                    ui.Check[size_t(button)]->click();
+                    break;
+                case 3:
+                    ui.Command4->click();
+                    ui.Command1->click();
+                    break;
+                case 4:
+                    QTest::mouseClick(ui.Picture1, Qt::LeftButton, {}, QPoint(300, 40));
+                    break;
+                default:
+                    ui.Command2->click();
+                    ui.Command1->click();
+                    break;
+                }
+            });
+        }
+        w.waiter.whenIdle([&] {
+            note();
+            ui.Command3->click(); // "Стоп", or a quiz's "Пуск"
+        });
+        press(w, {1, 3});
+        if (flood == QLatin1String("quiz"))
+            ui.Command1->click();
+        else
+            ui.Command3->click();
+        r.shown.push_back(everythingShown(w));
+        r.waits = w.waiter.waits();
+        r.draws = w.random.seeds().size();
+        if (w.waiter.overran())
+            r.waits = -1;
+        return r;
+    };
+    const Run nested = run(2 * Starts + 10); // every loop nests
+    const Run limited = run(8);
+    const Run begunAnew = run(1); // every start during a loop begins the running loop anew
+    QVERIFY(nested.waits > 0);
+    QVERIFY(nested.deepest > 20);
+    QCOMPARE(limited.deepest, 8);
+    QVERIFY(begunAnew.deepest <= 2);
+    for (const Run *r : {&limited, &begunAnew}) {
+        QCOMPARE(r->waits, nested.waits);
+        QCOMPARE(r->draws, nested.draws);
+        QCOMPARE(r->shown.size(), nested.shown.size());
+        for (size_t i = 0; i < nested.shown.size(); ++i) {
+            if (r->shown[i] != nested.shown[i]) {
+                const QString text = QStringLiteral("differs at wait %1:\n  %2\nnested:\n  %3");
+                QFAIL(qPrintable(text.arg(i).arg(r->shown[i], nested.shown[i])));
+            }
+        }
+    }
 }
 
 void TestDisplayLoop::screenOnlyEverShowsCompleteFrames()
