@@ -134,18 +134,7 @@ window=main
 
 e2e_start_xvfb
 if [ "$a11y" = on ]; then
-    # A desktop starts the accessibility bus's launcher with the session; Qt does not start it
-    # itself, it waits until the launcher's name appears on the session bus.
-    launcher=/usr/libexec/at-spi-bus-launcher
-    [ -x "$launcher" ] || e2e_fail "no accessibility bus (at-spi2-core)"
-    "$launcher" --launch-immediately >"$E2E_TMP/a11y-bus.log" 2>&1 &
-    E2E_PIDS+=("$!")
-    for _ in $(seq 400); do
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-            grep -q 'boolean true' && break
-        sleep 0.025
-    done
+    e2e_start_accessibility_bus
     # Qt serves the accessibility bus only when a screen reader is said to run; this says so.
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 else

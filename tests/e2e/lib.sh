@@ -192,6 +192,24 @@ e2e_serve_accessibility() {
     export PYTHONDONTWRITEBYTECODE=1
 }
 
+# e2e_start_accessibility_bus: starts at-spi2-core's bus launcher at once, as a desktop does with
+# its session (the script's session bus would start it only when a client first asks for it; Qt
+# does not ask, it waits until the launcher's name appears), and waits until the launcher is on
+# the session bus. Call it after e2e_start_xvfb and before e2e_serve_accessibility's program.
+e2e_start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher _
+    [ -x "$launcher" ] || e2e_fail "no accessibility bus (at-spi2-core)"
+    "$launcher" --launch-immediately >"$E2E_TMP/a11y-bus.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    for _ in $(seq 400); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+            grep -q 'boolean true' && return 0
+        sleep 0.025
+    done
+    e2e_fail "the accessibility bus did not start within 10 s"
+}
+
 # e2e_start_program BINARY [ARGS...]: starts the program in the background on $DISPLAY, with
 # the script's session bus.
 e2e_start_program() {
