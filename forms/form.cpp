@@ -4,6 +4,7 @@
 #include "focusvisible.h"
 #include "fonts.h"
 #include "picturebox.h"
+#include "memorytrim.h"
 #include "repaintpacer.h"
 #include "twips.h"
 #include "zoom.h"
@@ -40,9 +41,11 @@ Form::Form()
 {
     installFocusVisibleRule();
     setAutoFillBackground(true);
-    // A flood of input costs the screen and the screen reader no more than they can take.
+    // A flood of input costs the screen and the screen reader no more than they can take, and the
+    // memory of a burst goes back once it is over.
     new RepaintPacer(this);
     mergeAccessibilityUpdates();
+    giveMemoryBackWhenIdle();
 }
 
 Form::~Form() = default;

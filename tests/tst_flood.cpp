@@ -14,11 +14,20 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -80,6 +89,21 @@ struct Heard
     bool checked;
 };
 
+#if defined(__GLIBC__)
+// The resident memory of this process.
+[[maybe_unused]] long residentKb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+#endif
+
 // The handler that Qt hands every update to, as the windows installed it.
 QAccessible::UpdateHandler installedHandler()
 {
@@ -104,6 +128,7 @@ private slots:
     void screenReaderHearsTheLastChangeOfEach();
     void otherUpdatesGoOutAtOnceAfterThoseWaiting();
     void pressesInAFloodAreReportedAndTheLastIsSaid();
+    void memoryOfABurstGoesBackOnceCaughtUp();
 };
 
 void TestFlood::initTestCase()
@@ -340,6 +365,43 @@ void TestFlood::pressesInAFloodAreReportedAndTheLastIsSaid()
     QTest::qWait(3 * forms::PacedJob::periodMs());
     QCOMPARE(announcer.saidCount(), saidThen);
     QCOMPARE(heard.count(lastReport + heard.last().mid(lastReport.size())), 1);
+}
+
+// A burst freed, as a queue of input is once the program has caught up, with blocks still in use
+// between and above the freed ones, so that the C library cannot give it back by itself: once
+// the program waits for events again, the burst's memory goes back to the system.
+void TestFlood::memoryOfABurstGoesBackOnceCaughtUp()
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("only the GNU C library's allocator keeps memory like this");
+#else
+    ButtonWindow w;
+    QTest::qWait(1100); // a check made before the burst is a second old
+    constexpr int Blocks = 200000;
+    std::vector<char *> blocks(Blocks);
+    for (char *&block : blocks) {
+        block = static_cast<char *>(std::malloc(256));
+        std::memset(block, 1, 256);
+    }
+    const long burst = residentKb();
+    for (int i = 0; i < Blocks; ++i) {
+        if (i % 64 != 0) { // every 64th block stays, a queue's neighbours that live on
+            std::free(blocks[size_t(i)]);
+            blocks[size_t(i)] = nullptr;
+        }
+    }
+    QVERIFY2(residentKb() > burst - 10 * 1024, "the library gave the burst back by itself");
+    // An event loop with nothing to do waits for events, as the program's does once it has
+    // caught up (QTest's waits never do).
+    QEventLoop loop;
+    QTimer::singleShot(1200, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY2(residentKb() < burst - 30 * 1024,
+        qPrintable(
+            QStringLiteral("%1 kB resident, %2 kB with the burst").arg(residentKb()).arg(burst)));
+    for (char *block : blocks)
+        std::free(block);
+#endif
 }
 
 QTEST_MAIN(TestFlood)
