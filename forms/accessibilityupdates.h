@@ -7,14 +7,14 @@ class QAccessibleEvent;
 namespace forms {
 
 // Merges what the program tells a screen reader, so that a flood of input costs the
-// accessibility bus at most one round of messages a screen refresh (a PacedJob) instead of
+// accessibility bus one round of messages a screen refresh (paced as a PacedJob runs) instead of
 // several messages an input. Each click moves the focus and presses and turns a button, and
 // each of those changes is a message or three on the bus; at thousands of clicks a second the
 // program would spend its time writing them, the screen reader could not follow, and its
 // questions would wait behind them.
 //
 // The changes that a screen reader reads back from the control when it hears of them wait for
-// the end of the refresh, and of each kind only the last for each control goes out: the focus
+// the paced run, and of each kind only the last for each control goes out: the focus
 // (the control that has it then), a change of state (which of pressed, checked, focused ...
 // changed: the screen reader hears the state as it is then), of name, of description and of
 // value. So what the screen reader hears at the end is right, and only the changes in between

@@ -1,6 +1,6 @@
-// A flood of input: every click still counts, but the window paints at most once a screen
-// refresh, a screen reader hears each control's last change once, and of the results said in a
-// flood only the last is said.
+// A flood of input: every click still counts, but the window paints once a screen refresh (the
+// few paints of one click at once), a screen reader hears each control's last change once, of
+// the results said in a flood only the last is said, and the memory of a burst goes back.
 
 #include "support/testwindow.h"
 
