@@ -346,6 +346,8 @@ void TestFlood::pressesInAFloodAreReportedAndTheLastIsSaid()
     const int announced = announcer.count();
     const int said = announcer.saidCount();
     const int presses = 3 * forms::Announcer::MessageBurst;
+    QElapsedTimer clock;
+    clock.start();
     for (int i = 0; i < presses; ++i) {
         const int nm = 400 + 5 * i;
         const int column = strip->surface().toPixel(float(nm) + 0.5f, 0).x();
@@ -356,12 +358,15 @@ void TestFlood::pressesInAFloodAreReportedAndTheLastIsSaid()
     QCOMPARE(int(window.state().probeWavelength), last);
     const QString lastReport = QStringLiteral("Измерено: %1 нм,").arg(last);
     QVERIFY(announcer.lastMessage().startsWith(lastReport));
-    QVERIFY2(announcer.saidCount() - said <= forms::Announcer::MessageBurst,
+    // A turn comes back each refresh while the presses go on (slowly under a sanitizer).
+    const int refreshes = int(clock.elapsed() / forms::PacedJob::periodMs()) + 1;
+    const int turns = forms::Announcer::MessageBurst + refreshes;
+    QVERIFY2(announcer.saidCount() - said <= turns,
         qPrintable(QString::number(announcer.saidCount() - said)));
     QVERIFY(announcer.waiting().last().startsWith(lastReport));
     QTRY_VERIFY(!heard.isEmpty() && heard.last().startsWith(lastReport));
     const int saidThen = announcer.saidCount();
-    QVERIFY(saidThen - said <= forms::Announcer::MessageBurst + 1);
+    QVERIFY(saidThen - said <= turns + 1);
     QTest::qWait(3 * forms::PacedJob::periodMs());
     QCOMPARE(announcer.saidCount(), saidThen);
     QCOMPARE(heard.count(lastReport + heard.last().mid(lastReport.size())), 1);
