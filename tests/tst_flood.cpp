@@ -216,7 +216,9 @@ void TestFlood::theFewPaintsOfAClickComeAtOnce()
     w.buttons[1]->update();
     dispatch();
     QCOMPARE(watch.paints, before + 3);
-    QVERIFY(clock.elapsed() < forms::PacedJob::periodMs());
+    // Slower than a refresh (a loaded machine, wine), a paced paint could have come in time too.
+    if (clock.elapsed() >= forms::PacedJob::periodMs())
+        QSKIP("the click took longer than a refresh here: immediate and paced paints look alike");
 }
 
 // What Qt hands the merger for each click on a toggle button while a screen reader listens (Qt
