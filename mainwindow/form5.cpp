@@ -5,10 +5,12 @@
 #include "form5layout.h"
 #include "probe.h"
 #include "windowkeys.h"
+#include "windowpictures.h"
 
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
 #include "core/colourbands.h"
+#include "core/numbertext.h"
 #include "forms/announcer.h"
 #include "forms/commandbutton.h"
 #include "forms/fonts.h"
@@ -16,8 +18,10 @@
 #include "forms/imagebox.h"
 #include "forms/label.h"
 #include "forms/picturebox.h"
+#include "forms/savedialog.h"
 #include "forms/scrollbar.h"
 #include "forms/seams.h"
+#include "forms/snapshot.h"
 #include "forms/togglebutton.h"
 #include "forms/twips.h"
 #include "quiz/choices.h"
@@ -28,7 +32,9 @@
 #include "strip/emissionlines.h"
 #include "strip/geometry.h"
 
+#include <QDateTime>
 #include <QIcon>
+#include <QStringList>
 
 #include <cmath>
 #include <functional>
@@ -38,6 +44,35 @@ using namespace form5layout;
 namespace {
 
 const forms::Colour LightGrey = 0xE0E0E0;
+
+// "H Na, щель .3 мм": the gases the strip shows and the slit, as the slit's caption says it.
+QString stripContents(const Spectroscope &sp)
+{
+    QStringList parts;
+    for (int i = 1; i <= 11; ++i) {
+        if (sp.ui.Check[i]->Value() == 1)
+            parts << sp.ui.Check[i]->text();
+    }
+    QString contents = parts.join(QLatin1Char(' '));
+    if (!contents.isEmpty())
+        contents += QStringLiteral(", ");
+    return contents + QStringLiteral("щель ") + NumberText(double(sp.state.slitWidth) / 10)
+        + QStringLiteral(" мм");
+}
+
+// "Спектр H Na, щель .3 мм, 2026-12-24 10-15"
+QString stripPictureName(const Spectroscope &sp, const QDateTime &time)
+{
+    return QStringLiteral("Спектр ") + stripContents(sp) + QStringLiteral(", ")
+        + forms::fileNameTime(time);
+}
+
+// "Окно «Спектры», H Na, щель .3 мм, 2026-12-24 10-15"
+QString windowPictureName(const Spectroscope &sp, const QDateTime &time)
+{
+    return QStringLiteral("Окно «Спектры», ") + stripContents(sp) + QStringLiteral(", ")
+        + forms::fileNameTime(time);
+}
 
 // How each picture is made: when it is first painted, so the portraits in the hidden author
 // panel are decoded only when the panel is first shown.
@@ -73,6 +108,9 @@ Form5::Form5(Form5Seams seams)
     m_sp.waiter = seams.waiter;
     m_sp.clock = seams.clock;
     m_sp.random = seams.random;
+    if (!seams.saveDialog)
+        seams.saveDialog = (m_ownSaveDialog = std::make_unique<forms::SystemSaveDialog>()).get();
+    m_saveDialog = seams.saveDialog;
 
     m_sp.announcer = new forms::Announcer(this);
     createControls();
@@ -315,7 +353,11 @@ void Form5::wireHandlers()
         else
             Image2_Click(sp);
     });
-    installWindowKeys(*this, m_view);
+    m_pictures = new WindowPictures(*this, *m_saveDialog,
+        {ui.Picture1, [strip = ui.Picture1] { return strip->accessibleDescription(); },
+            [&sp](const QDateTime &time) { return stripPictureName(sp, time); },
+            [&sp](const QDateTime &time) { return windowPictureName(sp, time); }});
+    installWindowKeys(*this, m_view, *m_pictures);
     setOnResize([this] { Form5_Resize(); });
     setOnClose([this] {
         stopAllLoops(m_sp);

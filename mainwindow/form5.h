@@ -12,8 +12,10 @@ namespace forms {
 class Clock;
 class FrameWaiter;
 class RandomSource;
+class SaveDialog;
 } // namespace forms
 class Form12;
+class WindowPictures;
 
 // The run-time services a window takes; any left null is the real one.
 struct Form5Seams
@@ -21,6 +23,7 @@ struct Form5Seams
     forms::FrameWaiter *waiter = nullptr;
     forms::Clock *clock = nullptr;
     forms::RandomSource *random = nullptr;
+    forms::SaveDialog *saveDialog = nullptr;
 };
 
 // The main window "Спектры": creates its controls from the layout table, runs Load, and wires
@@ -44,6 +47,10 @@ public:
     void Form12_Click();
     Form12 *form12() const { return m_form12.get(); }
 
+    // The pictures of this window and of the colour-mixing window (null until it is made).
+    WindowPictures &pictures() { return *m_pictures; }
+    WindowPictures *form12Pictures() const { return m_form12Pictures; }
+
     // Called after the main window has closed and every display loop has been told to end.
     void setOnClosed(std::function<void()> handler) { m_onClosed = std::move(handler); }
 
@@ -63,6 +70,10 @@ private:
     std::unique_ptr<forms::FrameWaiter> m_ownWaiter;
     std::unique_ptr<forms::Clock> m_ownClock;
     std::unique_ptr<forms::RandomSource> m_ownRandom;
+    std::unique_ptr<forms::SaveDialog> m_ownSaveDialog;
+    forms::SaveDialog *m_saveDialog = nullptr;
+    WindowPictures *m_pictures = nullptr;       // a child of this window
+    WindowPictures *m_form12Pictures = nullptr; // a child of the colour-mixing window
     std::unique_ptr<Form12> m_form12;
     std::function<void()> m_onClosed;
 };

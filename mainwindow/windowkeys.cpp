@@ -1,5 +1,6 @@
 #include "windowkeys.h"
 
+#include "windowpictures.h"
 #include "windowview.h"
 
 #include "forms/form.h"
@@ -24,6 +25,18 @@ const WindowKey Keys[] = {
     {Qt::ControlModifier | Qt::Key_Minus, &WindowView::zoomOut},
     {Qt::ControlModifier | Qt::Key_0, &WindowView::zoomToNormal},
     {QKeyCombination(Qt::Key_F11), &WindowView::toggleFullScreen},
+};
+
+struct PictureKey
+{
+    QKeyCombination keys;
+    void (WindowPictures::*action)();
+};
+
+const PictureKey PictureKeys[] = {
+    {Qt::ControlModifier | Qt::Key_C, &WindowPictures::copyStrip},
+    {Qt::ControlModifier | Qt::Key_S, &WindowPictures::saveStrip},
+    {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S, &WindowPictures::saveWindow},
 };
 
 // Ctrl with the wheel over a window zooms it, one step for each notch (120 eighths of a degree,
@@ -66,7 +79,7 @@ private:
 
 } // namespace
 
-void installWindowKeys(forms::Form &window, WindowView &view)
+void installWindowKeys(forms::Form &window, WindowView &view, WindowPictures &pictures)
 {
     for (const WindowKey &key : Keys) {
         auto *shortcut = new QShortcut(QKeySequence(key.keys), &window);
@@ -75,6 +88,14 @@ void installWindowKeys(forms::Form &window, WindowView &view)
         shortcut->setAutoRepeat(key.action != &WindowView::toggleFullScreen);
         QObject::connect(shortcut, &QShortcut::activated, &window,
             [&window, &view, action = key.action] { (view.*action)(window); });
+    }
+    for (const PictureKey &key : PictureKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(key.keys), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        // One picture a press: held down, the keys would copy or open the dialog again and again.
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, &window,
+            [&pictures, action = key.action] { (pictures.*action)(); });
     }
     new WheelZoom(window, view);
 }

@@ -1,8 +1,13 @@
 #include "form5.h"
 #include "windowkeys.h"
+#include "windowpictures.h"
 
 #include "colourmix/form12.h"
 #include "colourmix/mixing.h"
+#include "forms/picturebox.h"
+#include "forms/snapshot.h"
+
+#include <QDateTime>
 
 #include <cmath>
 
@@ -20,7 +25,16 @@ void Form5::Label5_Click()
         });
         Form12_Load(m_form12->colourMix());
         m_view.addWindow(*m_form12);
-        installWindowKeys(*m_form12, m_view);
+        forms::PictureBox *strip = m_form12->colourMix().ui.Picture1;
+        m_form12Pictures = new WindowPictures(*m_form12, *m_saveDialog,
+            {strip, [strip] { return strip->accessibleDescription(); },
+                [](const QDateTime &time) {
+                    return QStringLiteral("Смешение цветов, ") + forms::fileNameTime(time);
+                },
+                [](const QDateTime &time) {
+                    return QStringLiteral("Окно смешения цветов, ") + forms::fileNameTime(time);
+                }});
+        installWindowKeys(*m_form12, m_view, *m_form12Pictures);
     }
     // The colour-mixing window opens in place of this one, full screen if this window is, else
     // where this window is now, offset as the two windows are placed as created (13 px left, 1 px
