@@ -9,9 +9,9 @@
 #include <QFileDialog>
 #elif defined(Q_OS_WIN)
 #include <QFileInfo>
+#include <commdlg.h>
 #include <vector>
 #include <windows.h>
-#include <commdlg.h>
 #endif
 
 namespace forms {
@@ -30,8 +30,8 @@ void SystemSaveDialog::choose(
     dialog->selectFile(suggested);
     // Exactly one answer: a file chosen, or the dialog closed without one.
     auto answered = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-        [chosen, answered](const QString &path) {
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, dialog, [chosen, answered](const QString &path) {
             *answered = true;
             chosen(path);
         });

@@ -23,8 +23,9 @@ public:
 
     virtual ~SaveDialog() = default;
     // Asks where to save a PNG picture, starting at `suggested` (a whole path), modal to `window`.
-    virtual void choose(QWidget *window, const QString &title, const QString &suggested,
-        Chosen chosen) = 0;
+    virtual void choose(
+        QWidget *window, const QString &title, const QString &suggested, Chosen chosen)
+        = 0;
     // Tells of a failure in a message box, modal to `window`.
     virtual void tellFailure(QWidget *window, const QString &title, const QString &text) = 0;
 };
@@ -34,8 +35,8 @@ public:
 class SystemSaveDialog : public SaveDialog
 {
 public:
-    void choose(QWidget *window, const QString &title, const QString &suggested,
-        Chosen chosen) override;
+    void choose(
+        QWidget *window, const QString &title, const QString &suggested, Chosen chosen) override;
     void tellFailure(QWidget *window, const QString &title, const QString &text) override;
 };
 

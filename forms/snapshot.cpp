@@ -1,5 +1,6 @@
 #include "snapshot.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -29,13 +30,20 @@ QString writePng(const QImage &picture, const QString &path)
         return QStringLiteral("«%1» — это папка, а не файл.").arg(target.fileName());
     if (!QFileInfo(target.absolutePath()).isDir())
         return QStringLiteral("Папки «%1» нет.").arg(folder);
+    // Encoded whole before the file is made: what is written is then known to be complete.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(picture))
+        return QStringLiteral("Снимок не удалось записать в формате PNG.");
     QSaveFile file(path);
     // Not even for a file that cannot be renamed over: a half-written picture is worse than none.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write shows here: Qt takes a write cut short by a full disk (or a
+    // limit on a file's size) for done, and the buffer's flush would commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return QStringLiteral("В папку «%1» нельзя записать файл.").arg(folder);
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture) || !file.commit()) // the destructor then removes the temporary
+    if (file.write(png) != png.size() || !file.commit()) // else the destructor drops the temporary
         return QStringLiteral("Файл не удалось записать целиком: возможно, на диске нет места.");
     return QString();
 }

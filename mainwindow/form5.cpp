@@ -10,6 +10,7 @@
 #include "assets/pictures.h"
 #include "colourmix/form12.h"
 #include "core/colourbands.h"
+#include "core/linecatalogue.h"
 #include "core/numbertext.h"
 #include "forms/announcer.h"
 #include "forms/commandbutton.h"
@@ -36,6 +37,7 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -45,32 +47,38 @@ namespace {
 
 const forms::Colour LightGrey = 0xE0E0E0;
 
-// "H Na, щель .3 мм": the gases the strip shows and the slit, as the slit's caption says it.
+// "H Na, щель .3 мм": the gases painted on the strip in the buttons' order, and the slit they were
+// painted at, as the slit's caption says it (without the blank for a sign); empty while nothing
+// was painted.
 QString stripContents(const Spectroscope &sp)
 {
-    QStringList parts;
-    for (int i = 1; i <= 11; ++i) {
-        if (sp.ui.Check[i]->Value() == 1)
-            parts << sp.ui.Check[i]->text();
-    }
-    QString contents = parts.join(QLatin1Char(' '));
-    if (!contents.isEmpty())
-        contents += QStringLiteral(", ");
-    return contents + QStringLiteral("щель ") + NumberText(double(sp.state.slitWidth) / 10)
-        + QStringLiteral(" мм");
+    const PaintedSets &painted = sp.painted;
+    if (!painted.mixture && painted.buttons.empty())
+        return QString();
+    std::vector<int> buttons = painted.buttons;
+    std::sort(buttons.begin(), buttons.end());
+    QStringList sets;
+    if (painted.mixture)
+        sets << QStringLiteral("смесь для проверки");
+    for (int button : buttons)
+        sets << QString::fromUtf8(lineSetOf(button).caption);
+    return sets.join(QLatin1Char(' ')) + QStringLiteral(", щель ")
+        + NumberText(double(painted.slit) / 10).trimmed() + QStringLiteral(" мм");
 }
 
 // "Спектр H Na, щель .3 мм, 2026-12-24 10-15"
 QString stripPictureName(const Spectroscope &sp, const QDateTime &time)
 {
-    return QStringLiteral("Спектр ") + stripContents(sp) + QStringLiteral(", ")
-        + forms::fileNameTime(time);
+    const QString contents = stripContents(sp);
+    return QStringLiteral("Спектр") + (contents.isEmpty() ? QString() : QLatin1Char(' ') + contents)
+        + QStringLiteral(", ") + forms::fileNameTime(time);
 }
 
 // "Окно «Спектры», H Na, щель .3 мм, 2026-12-24 10-15"
 QString windowPictureName(const Spectroscope &sp, const QDateTime &time)
 {
-    return QStringLiteral("Окно «Спектры», ") + stripContents(sp) + QStringLiteral(", ")
+    const QString contents = stripContents(sp);
+    return QStringLiteral("Окно «Спектры», ") + (contents.isEmpty() ? QString() : contents + ", ")
         + forms::fileNameTime(time);
 }
 
@@ -354,7 +362,7 @@ void Form5::wireHandlers()
             Image2_Click(sp);
     });
     m_pictures = new WindowPictures(*this, *m_saveDialog,
-        {ui.Picture1, [strip = ui.Picture1] { return strip->accessibleDescription(); },
+        {ui.Picture1, [strip = ui.Picture1] { return strip->speech().description(); },
             [&sp](const QDateTime &time) { return stripPictureName(sp, time); },
             [&sp](const QDateTime &time) { return windowPictureName(sp, time); }});
     installWindowKeys(*this, m_view, *m_pictures);

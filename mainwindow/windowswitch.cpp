@@ -27,7 +27,12 @@ void Form5::Label5_Click()
         m_view.addWindow(*m_form12);
         forms::PictureBox *strip = m_form12->colourMix().ui.Picture1;
         m_form12Pictures = new WindowPictures(*m_form12, *m_saveDialog,
-            {strip, [strip] { return strip->accessibleDescription(); },
+            {strip,
+                // Before the first pick the strip says nothing of itself: then its name.
+                [strip] {
+                    const QString description = strip->speech().description();
+                    return description.isEmpty() ? strip->accessibleName() : description;
+                },
                 [](const QDateTime &time) {
                     return QStringLiteral("Смешение цветов, ") + forms::fileNameTime(time);
                 },

@@ -59,3 +59,27 @@ float ScriptedRandom::Rnd()
     m_values.pop_front();
     return value;
 }
+
+void ScriptedSaveDialog::choose(
+    QWidget *window, const QString &title, const QString &suggested, Chosen chosen)
+{
+    (void)title;
+    m_window = window;
+    m_suggested = suggested;
+    m_open = std::move(chosen);
+}
+
+void ScriptedSaveDialog::tellFailure(QWidget *window, const QString &title, const QString &text)
+{
+    (void)window;
+    (void)title;
+    m_failures << text;
+}
+
+void ScriptedSaveDialog::answer(const QString &path)
+{
+    Chosen chosen = std::move(m_open);
+    m_open = nullptr;
+    if (chosen)
+        chosen(path);
+}

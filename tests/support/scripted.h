@@ -1,6 +1,10 @@
 #pragma once
 
+#include "forms/savedialog.h"
 #include "forms/seams.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <deque>
@@ -75,4 +79,28 @@ public:
 private:
     std::deque<float> m_values;
     std::vector<double> m_seeds;
+};
+
+// The save dialog answered by the test: each dialog asked for is kept open until the test answers
+// it with a path (as if typed and confirmed) or with an empty one (cancelled). Failures told are
+// recorded, not shown.
+class ScriptedSaveDialog final : public forms::SaveDialog
+{
+public:
+    void choose(
+        QWidget *window, const QString &title, const QString &suggested, Chosen chosen) override;
+    void tellFailure(QWidget *window, const QString &title, const QString &text) override;
+
+    bool isOpen() const { return bool(m_open); }
+    const QString &suggested() const { return m_suggested; }
+    QWidget *window() const { return m_window; }
+    // Answers the open dialog; it is closed then.
+    void answer(const QString &path);
+    const QStringList &failures() const { return m_failures; }
+
+private:
+    Chosen m_open;
+    QString m_suggested;
+    QWidget *m_window = nullptr;
+    QStringList m_failures;
 };

@@ -33,7 +33,7 @@ QString requestedFace()
 TestWindow::TestWindow()
 {
     initTestApplication();
-    form = std::make_unique<Form5>(Form5Seams {&waiter, &clock, &random});
+    form = std::make_unique<Form5>(Form5Seams {&waiter, &clock, &random, &saveDialog});
     waiter.setStopper([this] { stopAllLoops(sp()); });
 }
 

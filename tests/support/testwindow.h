@@ -40,6 +40,7 @@ struct TestWindow
     ScriptedWaiter waiter;
     FixedClock clock;
     ScriptedRandom random;
+    ScriptedSaveDialog saveDialog;
     std::unique_ptr<Form5> form;
 };
 
