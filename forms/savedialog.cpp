@@ -1,8 +1,11 @@
 #include "savedialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 #if QT_CONFIG(filedialog)
@@ -16,9 +19,31 @@
 
 namespace forms {
 
+namespace {
+
+// Qt's own words in its dialogs ("Save", "Cancel", "Look in"), in Russian as every other text:
+// loaded when a dialog is first opened, so that a session without one reads no translation.
+void translateQtsWords()
+{
+    static const bool loaded = [] {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QStringLiteral("qtbase_ru"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator);
+            return true;
+        }
+        delete translator;
+        return false;
+    }();
+    (void)loaded;
+}
+
+} // namespace
+
 void SystemSaveDialog::choose(
     QWidget *window, const QString &title, const QString &suggested, Chosen chosen)
 {
+    translateQtsWords();
 #if QT_CONFIG(filedialog)
     auto *dialog = new QFileDialog(window, title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -74,6 +99,7 @@ void SystemSaveDialog::choose(
 
 void SystemSaveDialog::tellFailure(QWidget *window, const QString &title, const QString &text)
 {
+    translateQtsWords();
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
