@@ -27,8 +27,8 @@ void translateQtsWords()
 {
     static const bool loaded = [] {
         auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(QStringLiteral("qtbase_ru"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (translator->load(
+                QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(translator);
             return true;
         }
