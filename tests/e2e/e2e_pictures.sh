@@ -30,6 +30,7 @@ pixels_differing() {
     compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 # wait_file PATH: until PATH exists and has stayed the same size for 0.2 s.
+# shellcheck disable=SC2317 # called through e2e_check
 wait_file() {
     local start=$SECONDS size=
     while true; do
