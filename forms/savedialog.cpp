@@ -12,9 +12,10 @@
 #include <QFileDialog>
 #elif defined(Q_OS_WIN)
 #include <QFileInfo>
-#include <commdlg.h>
 #include <vector>
 #include <windows.h>
+
+#include <commdlg.h> // after windows.h, which it needs
 #endif
 
 namespace forms {
