@@ -79,8 +79,9 @@ message(STATUS "The Debian package depends on: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 # On a Wayland desktop the program runs through XWayland, where the desktop puts its windows where
 # it asks; GNOME and KDE bring XWayland with them, other compositors only recommend it. Natively
 # (qt6-wayland) it runs only where there is no X server at all, and the compositor then places
-# its windows itself.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwayland")
+# its windows itself. Qt's own Russian words (the save dialog's buttons and captions) come with
+# qt6-translations-l10n; without it the dialog speaks English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 include(CPack)
 

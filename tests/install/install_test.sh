@@ -158,10 +158,13 @@ for package in "${needed[@]}" libc6 libstdc++6; do
     echo "$depends" | names | grep -qx "$package" || fail "Depends lacks $package: $depends"
 done
 # On a Wayland desktop the program runs through XWayland; natively only where no X server is.
+# The save dialog speaks Russian with Qt's translations.
 recommends=$(field Recommends)
 suggests=$(field Suggests)
-echo "$recommends" | names | grep -qx xwayland \
-    || fail "Recommends lacks xwayland: '$recommends'"
+for package in xwayland qt6-translations-l10n; do
+    echo "$recommends" | names | grep -qx "$package" \
+        || fail "Recommends lacks $package: '$recommends'"
+done
 echo "$suggests" | names | grep -qx qt6-wayland \
     || fail "Suggests lacks qt6-wayland: '$suggests'"
 # Every package named must be one Debian has (a typo in Depends would make the package
