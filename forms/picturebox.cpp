@@ -84,7 +84,10 @@ void PictureBox::scheduleCheck()
     if (m_checkPending)
         return;
     m_checkPending = true;
-    QCoreApplication::postEvent(this, new QEvent(CheckCanvas), Qt::LowEventPriority);
+    // At the normal priority: it runs before the window's paint that the same handler asked for
+    // (update requests are posted at low priority, and so is their paced paint), so that what a
+    // press draws reaches the screen in the same paint as the texts it sets.
+    QCoreApplication::postEvent(this, new QEvent(CheckCanvas));
 }
 
 void PictureBox::syncShown()

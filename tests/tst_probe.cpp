@@ -19,6 +19,7 @@
 #include "spectroscope/displayloop.h"
 #include "strip/ruler.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QRegularExpression>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -107,6 +109,27 @@ int wavelengthBefore(const QString &caption, const QString &unit)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Calls back at every paint event of the objects it filters.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<void(QObject *)> onPaint)
+        : m_onPaint(std::move(onPaint))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_onPaint;
+};
+
 } // namespace
 
 class TestProbe : public QObject
@@ -130,6 +153,7 @@ private slots:
     void probeDuringDisplayIsErasedWithItsFrame();
     void mousePressMapsToWavelength_data();
     void mousePressMapsToWavelength();
+    void markAndReportReachTheScreenTogether();
     void pressOnBorderMeasuresNothing();
     void pressOnADrawnMarkReadsItsWavelength_data();
     void pressOnADrawnMarkReadsItsWavelength();
@@ -422,6 +446,52 @@ void TestProbe::mousePressMapsToWavelength()
     // The screen shows the new mark once events have been dispatched.
     QCoreApplication::processEvents();
     QCOMPARE(colourText(forms::fromQRgb(box->shownImage().pixel(col, 170))), colourText(shown));
+}
+
+// The window paints once for a press: the report and the mark come in the same paint, never the
+// mark a repaint after the texts.
+void TestProbe::markAndReportReachTheScreenTogether()
+{
+    TestWindow t;
+    t.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(t.form.get()));
+    QCoreApplication::processEvents();
+    forms::PictureBox *box = t.ui().Picture1;
+    const int col = 535; // 656 nm
+    const forms::Colour mark = forms::fromQRgb(pictures::strip().pixel(col, 45));
+    QVERIFY(forms::fromQRgb(box->shownImage().pixel(col, 170)) != mark);
+
+    // At each paint of Label6 or the strip: whether the caption and the shown picture are new.
+    struct Paint
+    {
+        bool strip;
+        bool newCaption;
+        bool markShown;
+    };
+    std::vector<Paint> paints;
+    const QString caption = QStringLiteral("Выбранная длина волны = 0.656 мкм");
+    PaintWatch watch([&](QObject *watched) {
+        const bool strip = watched == box;
+        if (strip || watched == t.ui().Label6)
+            paints.push_back({strip, t.ui().Label6->Caption() == caption,
+                forms::fromQRgb(box->shownImage().pixel(col, 170)) == mark});
+    });
+    box->installEventFilter(&watch);
+    t.ui().Label6->installEventFilter(&watch);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(col, 45) + QPoint(2, 2));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(col, 45) + QPoint(2, 2));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(t.ui().Label6->Caption(), caption);
+    QVERIFY(!paints.empty());
+    for (const Paint &paint : paints) {
+        QVERIFY2(paint.newCaption && paint.markShown,
+            paint.strip ? "the strip painted without the new report or mark"
+                        : "Label6 painted without the new report or mark");
+    }
+    QCOMPARE(
+        std::count_if(paints.begin(), paints.end(), [](const Paint &p) { return p.strip; }), 1);
 }
 
 void TestProbe::pressOnBorderMeasuresNothing()
