@@ -24,6 +24,8 @@ constexpr size_t CompactAtLeast = 4096;
 constexpr size_t MaxKeptVerbs = 1 << 16;
 // Texts printed in other fonts or no longer printed are forgotten at a Cls beyond this many.
 constexpr size_t MaxTexts = 1024;
+// And figures no longer drawn beyond this many.
+constexpr size_t MaxFigures = 64;
 
 // The canvas pixel of each pixel of `to`, a grid over the same drawing area as `source`: see
 // Surface::setResolution.
@@ -77,6 +79,34 @@ QImage picturedArea(const QImage &picture, QSize drawingArea, Colour background)
 
 } // namespace
 
+namespace {
+quint64 newFigureId()
+{
+    static quint64 figures = 0;
+    return ++figures;
+}
+} // namespace
+
+Figure::Figure()
+    : m_id(newFigureId())
+{
+}
+
+// A figure changed is another figure: one that a surface prepared before is not drawn again.
+void Figure::dot(float x, float y, int width, Colour colour)
+{
+    m_steps.push_back({false, std::min(std::max(1, width), 0xFFFF), toQRgb(colour), x, y, x, y});
+    m_id = newFigureId();
+}
+
+void Figure::line(float x, float y, float dx, float dy, int width, Colour colour)
+{
+    // The end as Line finds it, from a current point in double precision.
+    m_steps.push_back({true, std::min(std::max(1, width), 0xFFFF), toQRgb(colour), x, y,
+        float(double(x) + dx), float(double(y) + dy)});
+    m_id = newFigureId();
+}
+
 Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
     : m_unscaledPicture(picturedArea(picture, drawingArea, background))
     , m_compactAt(CompactAtLeast)
@@ -107,6 +137,8 @@ void Surface::Scale(float x1, float y1, float x2, float y2)
     // What is drawn stays where it is, as pixels: its verbs would land elsewhere in the new frame.
     if (!m_verbs.empty())
         keepCanvas();
+    for (PreparedFigure &figure : m_figures)
+        figure.prepared = false;
     if (m_picture.size() == m_unscaledPicture.size())
         return; // the picture's own pixels, whatever the frame
     // The resampled picture follows the frame's whole numbers.
@@ -140,6 +172,8 @@ void Surface::setResolution(double scale, QSize area)
     m_canvas = m_kept.isNull() ? m_picture.copy() : resampled(m_kept, m_grid).copy();
     for (PrintedText &printed : m_texts)
         printed.rendered = false;
+    for (PreparedFigure &figure : m_figures)
+        figure.prepared = false;
     for (const Verb &verb : m_verbs)
         draw(verb);
     notify();
@@ -321,6 +355,9 @@ void Surface::draw(const Verb &verb)
     case Verb::Stroke:
         stroke(at, m_grid.toPixel(verb.toX, verb.toY), verb.width, verb.pixel);
         return;
+    case Verb::Drawing:
+        drawFigure(m_figures[size_t(verb.text)]);
+        return;
     case Verb::Text:
         break;
     }
@@ -475,6 +512,81 @@ void Surface::Print(const QString &text)
     notify();
 }
 
+void Surface::prepare(PreparedFigure &figure)
+{
+    // The steps drawn as PSet and Line draw them, on nothing: the pixels left are what they draw.
+    QImage drawn(m_canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(0);
+    std::swap(m_canvas, drawn);
+    for (const Figure::Step &step : figure.steps) {
+        const QPoint at = m_grid.toPixel(step.x, step.y);
+        if (step.stroke)
+            stroke(at, m_grid.toPixel(step.toX, step.toY), step.width, step.pixel);
+        else
+            dot(at, step.width, step.pixel);
+    }
+    std::swap(m_canvas, drawn);
+    std::vector<std::pair<int, int>> reach;
+    int top = -1;
+    int bottom = -1;
+    for (int row = 0; row < drawn.height(); ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(row));
+        int first = 0;
+        int last = drawn.width() - 1;
+        while (first <= last && line[first] == 0)
+            ++first;
+        while (last >= first && line[last] == 0)
+            --last;
+        reach.emplace_back(first, last);
+        if (first <= last) {
+            top = top < 0 ? row : top;
+            bottom = row;
+        }
+    }
+    figure.top = std::max(0, top);
+    figure.reach.assign(reach.begin() + figure.top, reach.begin() + (bottom + 1));
+    figure.pixels = top < 0 ? QImage() : drawn.copy(0, top, drawn.width(), bottom - top + 1);
+    figure.prepared = true;
+}
+
+void Surface::drawFigure(PreparedFigure &figure)
+{
+    if (!figure.prepared)
+        prepare(figure);
+    const qsizetype stride = m_canvas.bytesPerLine();
+    uchar *bits = m_canvas.bits();
+    for (size_t r = 0; r < figure.reach.size(); ++r) {
+        const auto [first, last] = figure.reach[r];
+        const auto *in = reinterpret_cast<const QRgb *>(figure.pixels.constScanLine(int(r)));
+        auto *out = reinterpret_cast<QRgb *>(bits + (figure.top + qsizetype(r)) * stride);
+        // A select the compiler turns into vector operations: the figure's pixel where it has one.
+        for (int column = first; column <= last; ++column)
+            out[column] = in[column] != 0 ? in[column] : out[column];
+    }
+}
+
+void Surface::Draw(const Figure &figure)
+{
+    auto found = std::find_if(m_figures.begin(), m_figures.end(),
+        [&figure](const PreparedFigure &prepared) { return prepared.id == figure.m_id; });
+    if (found == m_figures.end()) {
+        PreparedFigure prepared;
+        prepared.id = figure.m_id;
+        prepared.steps = figure.m_steps;
+        m_figures.push_back(std::move(prepared));
+        found = m_figures.end() - 1;
+    }
+    if (!figure.m_steps.empty()) {
+        const Figure::Step &last = figure.m_steps.back();
+        m_current = QPointF(last.toX, last.toY);
+    }
+    Verb verb {Verb::Drawing, 0, 0, 0, float(m_current.x()), float(m_current.y())};
+    verb.text = qint32(found - m_figures.begin());
+    draw(verb);
+    keep(verb);
+    notify();
+}
+
 void Surface::Cls()
 {
     // Copy into the existing buffer: no allocation on the display loop's every frame.
@@ -486,6 +598,8 @@ void Surface::Cls()
         m_texts.clear();
         m_textOfFont.clear();
     }
+    if (m_figures.size() > MaxFigures)
+        m_figures.clear();
     notify();
 }
 

@@ -12,9 +12,39 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace forms {
+
+// Dots and strokes that are drawn together again and again, the same each time (a ruler's ticks):
+// given once, and drawn from the pixels they cover at the canvas's resolution, which a surface
+// works out when it first draws the figure there. Drawn, a figure paints exactly what PSet and
+// Line would paint for its steps one after another, in their colours and widths.
+class Figure
+{
+public:
+    Figure();
+    // A dot `width` pixels across at (x, y), as PSet draws it.
+    void dot(float x, float y, int width, Colour colour);
+    // From (x, y) by (dx, dy), as Line draws it from the current point.
+    void line(float x, float y, float dx, float dy, int width, Colour colour);
+
+private:
+    friend class Surface;
+    struct Step
+    {
+        bool stroke;
+        int width;
+        QRgb pixel;
+        float x;
+        float y;
+        float toX;
+        float toY;
+    };
+    std::vector<Step> m_steps;
+    quint64 m_id; // each figure's own, so that a surface knows it again
+};
 
 // A picture box's drawing verbs over one canvas. Everything drawn goes straight into the canvas
 // over the picture; Point reads the canvas back, so later drawing sees earlier drawing.
@@ -55,6 +85,8 @@ public:
     Colour Point(float x, float y) const;         // 0x00BBGGRR, or -1 outside the drawing area
     void Print(const QString &text);              // at the current point, transparent, ForeColor
     void Cls();                                   // the picture again; width, frame, colours stay
+    // The figure's steps, as PSet and Line; the current point becomes where its last step ends.
+    void Draw(const Figure &figure);
 
     // The canvas becomes `area` pixels, `scale` of them to a 100 % pixel, and what was drawn
     // since the last Cls is drawn again on it. The picture is resampled so that the colours stay
@@ -90,7 +122,7 @@ private:
     // pixels in the same colour, whatever was drawn before or after.
     struct Verb
     {
-        enum Kind : quint8 { Dot, Stroke, Text };
+        enum Kind : quint8 { Dot, Stroke, Text, Drawing };
         Kind kind;
         quint8 unused = 0; // the bytes are hashed and compared: no padding with stray bits
         quint16 width;     // DrawWidth
@@ -99,7 +131,7 @@ private:
         float y;
         float toX = 0;
         float toY = 0;
-        qint32 text = 0; // in m_texts
+        qint32 text = 0; // in m_texts, or a drawing's figure in m_figures
     };
     static_assert(sizeof(Verb) == 28, "a verb has no padding");
     struct TextRun // a text's glyphs as runs of covered pixels, from its top-left corner
@@ -116,7 +148,22 @@ private:
         bool rendered = false;
     };
 
+    struct PreparedFigure
+    {
+        quint64 id = 0;
+        std::vector<Figure::Step> steps;
+        // At the canvas's resolution and frame, made when first drawn there: the pixels the
+        // steps leave, 0 where they leave none, over the rows `top` on, and on each of those rows
+        // the first and last column they reach (first > last on a row they leave alone).
+        bool prepared = false;
+        int top = 0;
+        QImage pixels;
+        std::vector<std::pair<int, int>> reach;
+    };
+
     void draw(const Verb &verb);
+    void drawFigure(PreparedFigure &figure);
+    void prepare(PreparedFigure &figure);
     void keep(const Verb &verb);
     void compact();
     static size_t hashOf(const Verb &verb);
@@ -147,6 +194,7 @@ private:
     QImage m_kept;                    // the canvas as it was when the verbs before it were given up
     std::vector<PrintedText> m_texts; // every text printed, with its font, once
     QHash<QString, int> m_textOfFont; // the current font's texts in m_texts
+    std::vector<PreparedFigure> m_figures; // every figure drawn, once
     std::function<void()> m_changed;
 };
 

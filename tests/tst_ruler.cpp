@@ -5,6 +5,7 @@
 #include "support/testwindow.h"
 
 #include "core/linecatalogue.h"
+#include "core/numbertext.h"
 #include "forms/colour.h"
 #include "forms/surface.h"
 #include "strip/linepainter.h"
@@ -79,6 +80,8 @@ private slots:
     void penWidthIsOneAfterwards_data();
     void penWidthIsOneAfterwards();
     void drawnTwiceLooksTheSame();
+    void drawsWhatItsStepsDrawInTurn_data();
+    void drawsWhatItsStepsDrawInTurn();
 };
 
 void TestRuler::baselineRunsToTheRightEdge()
@@ -234,6 +237,64 @@ void TestRuler::drawnTwiceLooksTheSame()
     const QImage once = w.strip().canvas().copy();
     Шкала(w.strip());
     QCOMPARE(w.strip().canvas(), once);
+}
+
+void TestRuler::drawsWhatItsStepsDrawInTurn_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("190 %") << 1.9;
+    QTest::newRow("350 %") << 3.5;
+}
+
+// The ruler as its steps come, one tick after another with each number after its tick, with
+// PSet, Line and Print, over lines of every element at slit 10 and a probe's mark: the ruler
+// draws the very same pixels.
+void TestRuler::drawsWhatItsStepsDrawInTurn()
+{
+    QFETCH(double, scale);
+    TestWindow w;
+    TestWindow inTurn;
+    for (TestWindow *t : {&w, &inTurn}) {
+        forms::Surface &s = t->strip();
+        s.setResolution(scale, QSize(int(755 * scale), int(183 * scale)));
+        t->state().slitWidth = 10;
+        for (const LineSet &set : lineCatalogue()) {
+            loadLineSet(t->state(), set);
+            Показ1(s, t->state());
+        }
+        s.setDrawWidth(3);
+        s.PSet(601, 50, forms::rgb(250, 40, 40));
+        s.Line(0, 150, forms::rgb(250, 40, 40));
+    }
+    Шкала(w.strip());
+    forms::Surface &s = inTurn.strip();
+    const Colour white = forms::White;
+    s.setDrawWidth(1);
+    s.PSet(380, 5, white);
+    s.Line(400, 0, white);
+    for (int i = 380; i <= 770; i += 2) {
+        s.setDrawWidth(1);
+        s.PSet(float(i), 5, white);
+        s.Line(0, 20, white);
+        if (i % 10 == 0) {
+            s.setDrawWidth(2);
+            s.PSet(float(i), 5, white);
+            s.Line(0, 30, white);
+        }
+        if (i % 50 == 0) {
+            s.setDrawWidth(2);
+            s.PSet(float(i), 5, white);
+            s.Line(0, 50, white);
+            const Colour c = s.Point(float(i), 150);
+            s.PSet(float(i - 10), 65, c);
+            s.Print(NumberText(float(i)) + QLatin1Char(' '));
+        }
+    }
+    s.setDrawWidth(1);
+    QVERIFY(w.strip().canvas() == s.canvas());
+    QCOMPARE(w.strip().currentPoint(), s.currentPoint());
 }
 
 QTEST_MAIN(TestRuler)

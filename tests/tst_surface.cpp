@@ -125,6 +125,8 @@ private slots:
     void lineByOffset();
     void slantedLineIsClippedAndSolid();
     void linesContinueFromTheirEnd();
+    void figureDrawsWhatItsStepsDraw_data();
+    void figureDrawsWhatItsStepsDraw();
 
     void pointReadsPictureAtStartUp_data();
     void pointReadsPictureAtStartUp();
@@ -475,6 +477,73 @@ void TestSurface::linesContinueFromTheirEnd()
     QCOMPARE(strip->Point(450, 160), Magenta);
     QCOMPARE(strip->Point(400, 140), Magenta);
     QCOMPARE(strip->Point(450, 140), pictureColour(450, 140));
+}
+
+void TestSurface::figureDrawsWhatItsStepsDraw_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("225 %") << 2.25;
+    QTest::newRow("90 %") << 0.9;
+}
+
+// Dots, some with a line from them, of several widths and colours, black among them,
+// overlapping, slanted and reaching past the edges: the figure paints what PSet and Line paint,
+// where they paint it, over what is there, at every resolution, and again after the resolution
+// has changed; it leaves the current point where they leave it.
+void TestSurface::figureDrawsWhatItsStepsDraw()
+{
+    QFETCH(double, scale);
+    struct Step
+    {
+        float x, y;
+        int width;
+        Colour colour;
+        float dx = 0, dy = 0; // a line from the dot, unless both are 0
+    };
+    const std::vector<Step> steps {
+        {380, 5, 1, forms::White, 400, 0},
+        {500, -10, 3, Magenta, 0, 60},
+        {501, 20, 7, forms::Black},
+        {480, 30, 2, forms::rgb(0, 200, 90), 40, 0},
+        {600, -150, 3, forms::White, 190, 300},
+        {378, -200, 5, Magenta},
+        {769, 190, 4, forms::Black, 0, 40},
+    };
+    forms::Figure figure;
+    for (const Step &step : steps) {
+        figure.dot(step.x, step.y, step.width, step.colour);
+        if (step.dx != 0 || step.dy != 0)
+            figure.line(step.x, step.y, step.dx, step.dy, step.width, step.colour);
+    }
+    const auto bySteps = makeStrip();
+    const auto byFigure = makeStrip();
+    const QSize area(int(std::lround(Columns * scale)), int(std::lround(Rows * scale)));
+    for (Surface *strip : {bySteps.get(), byFigure.get()}) {
+        strip->setResolution(scale, area);
+        strip->setDrawWidth(2);
+        strip->PSet(510, 0, forms::rgb(10, 20, 30)); // something under the figure
+        strip->Line(0, 100, forms::rgb(10, 20, 30));
+    }
+    for (int pass = 0; pass < 2; ++pass) { // the second over the first
+        for (const Step &step : steps) {
+            bySteps->setDrawWidth(step.width);
+            bySteps->PSet(step.x, step.y, step.colour);
+            if (step.dx != 0 || step.dy != 0)
+                bySteps->Line(step.dx, step.dy, step.colour);
+        }
+        byFigure->Draw(figure);
+    }
+    QCOMPARE(byFigure->currentPoint(), bySteps->currentPoint());
+    QVERIFY(byFigure->canvas() != stripPicture());
+    QVERIFY(byFigure->canvas() == bySteps->canvas());
+    for (Surface *strip : {bySteps.get(), byFigure.get()})
+        strip->setResolution(scale * 2, area * 2);
+    QVERIFY(byFigure->canvas() == bySteps->canvas());
+    for (Surface *strip : {bySteps.get(), byFigure.get()})
+        strip->setResolution(scale, area);
+    QVERIFY(byFigure->canvas() == bySteps->canvas());
 }
 
 void TestSurface::pointReadsPictureAtStartUp_data()
