@@ -74,7 +74,7 @@ void PictureBox::updateResolution()
 
 void PictureBox::repaintCanvas()
 {
-    m_shown = m_surface.canvas().copy();
+    m_shown = m_surface.canvas(); // shared until the canvas is next drawn on
     update();
     m_speech.pictureChanged();
 }
@@ -94,13 +94,17 @@ void PictureBox::syncShown()
 {
     m_checkPending = false;
     const QImage &canvas = m_surface.canvas();
+    if (canvas.cacheKey() == m_shown.cacheKey()) // the very pixels on show, not drawn on since
+        return;
     if (canvas.size() != m_shown.size()) {
         repaintCanvas();
         return;
     }
     if (std::memcmp(canvas.constBits(), m_shown.constBits(), size_t(canvas.sizeInBytes())) == 0)
         return;
-    std::memcpy(m_shown.bits(), canvas.constBits(), size_t(canvas.sizeInBytes()));
+    // The canvas's pixels are shown as they are, not copied: the next drawing on the canvas
+    // copies them first (QImage detaches), and an erase shares the picture's instead.
+    m_shown = canvas;
     if (m_surface.scale() == 1 && m_ratio == 1)
         update(QRect(QPoint(Border, Border), canvas.size()));
     else

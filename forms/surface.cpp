@@ -112,7 +112,9 @@ Surface::Surface(const QImage &picture, QSize drawingArea, Colour background)
     , m_compactAt(CompactAtLeast)
 {
     m_picture = m_unscaledPicture;
-    m_canvas = m_picture.copy();
+    // The canvas shares the picture's pixels until it is first drawn on (QImage copies them
+    // then), and the view shares the canvas's until it changes: one copy of the strip at start.
+    m_canvas = m_picture;
     // Until the owner sets a frame, positions are twips from the top-left corner.
     m_grid.width = float(drawingArea.width() * TwipsPerPixel);
     m_grid.height = float(drawingArea.height() * TwipsPerPixel);
@@ -144,7 +146,7 @@ void Surface::Scale(float x1, float y1, float x2, float y2)
     // The resampled picture follows the frame's whole numbers.
     m_picture = resampled(m_unscaledPicture, m_grid);
     if (m_kept.isNull()) {
-        m_canvas = m_picture.copy(); // nothing was drawn since the last Cls
+        m_canvas = m_picture; // nothing was drawn since the last Cls
         notify();
     }
 }
@@ -169,7 +171,7 @@ void Surface::setResolution(double scale, QSize area)
     m_grid.columns = area.width();
     m_grid.rows = area.height();
     m_picture = resampled(m_unscaledPicture, m_grid);
-    m_canvas = m_kept.isNull() ? m_picture.copy() : resampled(m_kept, m_grid).copy();
+    m_canvas = m_kept.isNull() ? m_picture : resampled(m_kept, m_grid).copy();
     for (PrintedText &printed : m_texts)
         printed.rendered = false;
     for (PreparedFigure &figure : m_figures)
@@ -589,8 +591,9 @@ void Surface::Draw(const Figure &figure)
 
 void Surface::Cls()
 {
-    // Copy into the existing buffer: no allocation on the display loop's every frame.
-    std::copy_n(m_picture.constBits(), m_picture.sizeInBytes(), m_canvas.bits());
+    // The picture's own pixels, shared: the first drawing after it copies them (QImage detaches),
+    // so an erase costs nothing until then, and the pixels the view shows are never written.
+    m_canvas = m_picture;
     m_verbs.clear();
     m_compactAt = CompactAtLeast;
     m_kept = QImage();
