@@ -27,7 +27,11 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class BenchFrame : public QObject
 {
@@ -49,6 +53,10 @@ private slots:
     void viewCheckOfChangedCanvas();
     void describingTheWorstFrame_data() { zooms(); }
     void describingTheWorstFrame();
+    void frameInMemory_data() { zooms(); }
+    void frameInMemory();
+    void limitBlitAndFills_data() { zooms(); }
+    void limitBlitAndFills();
 
 private:
     static void zooms();
@@ -81,6 +89,8 @@ void BenchFrame::zooms()
     QTest::addColumn<qreal>("zoom");
     QTest::newRow("100 %") << qreal(1);
     QTest::newRow("200 %") << qreal(2);
+    // Full screen on 1920 x 1080: the largest zoom that fits.
+    QTest::newRow("190 %") << qreal(1.9);
 }
 
 void BenchFrame::setZoom()
@@ -191,6 +201,61 @@ void BenchFrame::describingTheWorstFrame()
         text = stripPictureText(sp);
     }
     QVERIFY(text.contains(QStringLiteral("Линии излучения: 397 нм фиолетовый")));
+}
+
+// A frame as the display loop makes it in memory: the erase, the painting and the view's check,
+// between two waits, each frame another than the last (the slit 10 and 9 in turn), so that the
+// view takes every frame.
+void BenchFrame::frameInMemory()
+{
+    setZoom();
+    Spectroscope &sp = m_form->spectroscope();
+    std::int16_t slit = 10;
+    QBENCHMARK
+    {
+        стирание(sp);
+        sp.state.slitWidth = slit;
+        paintFrame();
+        QCoreApplication::processEvents();
+        slit = slit == 10 ? 9 : 10;
+    }
+    sp.state.slitWidth = 10;
+}
+
+// What such a frame cannot do without: a copy of the strip's picture and the fills of its lines'
+// rectangles (each line of slit 10 down the lower band and up the upper one), with nothing else.
+void BenchFrame::limitBlitAndFills()
+{
+    setZoom();
+    Spectroscope &sp = m_form->spectroscope();
+    const forms::Surface &strip = sp.strip();
+    const QImage picture = strip.canvas().copy();
+    QImage frame(picture.size(), QImage::Format_RGB32);
+    std::vector<QRect> fills;
+    const int width = strip.penPixels(10);
+    for (const LineSet &set : lineCatalogue()) {
+        for (const double lambda : set.wavelengths) {
+            for (const auto &[top, length] : {std::pair {0.0f, 200.0f}, {-40.0f, -160.0f}}) {
+                const QPoint a = strip.toPixel(float(lambda), top);
+                const QPoint b = strip.toPixel(float(lambda), top + length);
+                fills.push_back(QRect(QPoint(a.x() - width / 2, std::min(a.y(), b.y())),
+                    QPoint(a.x() - width / 2 + width - 1, std::max(a.y(), b.y())))
+                                    .intersected(frame.rect()));
+            }
+        }
+    }
+    QCOMPARE(int(fills.size()), 2 * 139);
+    const qsizetype stride = frame.bytesPerLine();
+    QBENCHMARK
+    {
+        std::memcpy(frame.bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+        uchar *bits = frame.bits();
+        for (const QRect &r : fills) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(), r.width(),
+                    qRgb(200, 100, 50));
+        }
+    }
 }
 
 QTEST_MAIN(BenchFrame)
