@@ -238,9 +238,9 @@ void BenchFrame::limitBlitAndFills()
             for (const auto &[top, length] : {std::pair {0.0f, 200.0f}, {-40.0f, -160.0f}}) {
                 const QPoint a = strip.toPixel(float(lambda), top);
                 const QPoint b = strip.toPixel(float(lambda), top + length);
-                fills.push_back(QRect(QPoint(a.x() - width / 2, std::min(a.y(), b.y())),
-                    QPoint(a.x() - width / 2 + width - 1, std::max(a.y(), b.y())))
-                                    .intersected(frame.rect()));
+                const QRect fill(QPoint(a.x() - width / 2, std::min(a.y(), b.y())),
+                    QPoint(a.x() - width / 2 + width - 1, std::max(a.y(), b.y())));
+                fills.push_back(fill.intersected(frame.rect()));
             }
         }
     }
