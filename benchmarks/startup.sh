@@ -39,7 +39,9 @@ e2e_start_xvfb 1280x1024
 # start holds of its own, whether or not the machine runs other Qt programs at the time.
 "$reference" 200x100 >"$E2E_TMP/holder.log" 2>&1 &
 E2E_PIDS+=("$!")
-holder=$(e2e_wait_window startup_reference)
+# The checks' e2e_wait_window looks among the windows of the program's class; the reference has
+# its own (its application's name). Started alone, it may take long on a loaded machine.
+holder=$(E2E_PROGRAM_CLASS=startup_reference e2e_wait_window startup_reference 60)
 xdotool windowmove "$holder" 1080 924 # in a corner that no start's window covers
 sleep 0.5
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
