@@ -62,6 +62,10 @@ void sayBy(Notice *notice)
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
+    // With no screen reader listening there is no one to show it to, and showing a widget asks
+    // the X server where the pointer is: a wait at every message.
+    if (!QAccessible::isActive())
+        return;
     notice->show();
     notice->hide();
 #endif
