@@ -3,9 +3,12 @@
 # it and an installer (CPack's ZIP and NSIS generators).
 
 # The face the windows are laid out for, which Windows lacks (forms/fonts.cpp): Liberation Sans,
-# regular and bold, from Debian's fonts-liberation2, embedded as :/fonts/.
+# regular and bold, from Debian's fonts-liberation2, embedded as :/fonts/. Debian 12 has it in
+# liberation2/; on Debian 13 fonts-liberation2 is an empty package bringing fonts-liberation,
+# which holds the same version 2 faces in liberation/.
 find_path(SPECTRA_LIBERATION_DIR LiberationSans-Regular.ttf
-    PATHS /usr/share/fonts/truetype/liberation2 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT SPECTRA_LIBERATION_DIR)
     message(FATAL_ERROR "Liberation Sans not found (package fonts-liberation2)")
 endif()
