@@ -164,8 +164,9 @@ void TestFlood::everyClickCountsAndTheWindowPaintsOnce()
     QCOMPARE(watch.paints, before + 1);
 }
 
-// Clicks and dispatches without pause for 200 ms: after the first few paints, which come at once,
-// the window paints no more often than the screen refreshes.
+// Clicks and dispatches without pause for 200 ms, and for at least 150 clicks (a slow machine or
+// wine takes longer for them): after the first few paints, which come at once, the window paints
+// no more often than the screen refreshes.
 void TestFlood::paintsComeAtMostOnceARefresh()
 {
     ButtonWindow w;
@@ -176,7 +177,7 @@ void TestFlood::paintsComeAtMostOnceARefresh()
     QElapsedTimer clock;
     clock.start();
     int clicks = 0;
-    while (clock.elapsed() < 200) {
+    while (clock.elapsed() < 200 || clicks < 150) {
         QTest::mouseClick(w.buttons[clicks % 2], Qt::LeftButton);
         ++clicks;
         QCoreApplication::processEvents();
