@@ -3,11 +3,14 @@
 # clicks, first by the Debian build on a virtual X server, then by the Windows .exe under wine on
 # the same server (a wine prefix of its own in the work folder): the start, H, Na, "Пуск",
 # "Стоп", a probe on hydrogen's red line, a trip to the colour-mixing window "Form1" and back,
-# and the main window's close box, which ends the program with status 0. After each step the
-# screen of the one is compared with the other's: the strip pixel for pixel, and so the rest of
-# the screen, within E2E_WINE_TOLERANCE pixels (default 0). Both draw their text with FreeType
-# in Liberation Sans, hinted alike, so every pixel agrees; a pixel that differs is a fault, such
-# as a wrong caption, colour or place. The differing screens are kept (E2E_KEEP) to look at.
+# and the main window's close box, which ends the program with status 0. Both run under one
+# window manager (metacity), as on a desktop: wine 10 leaves a hidden window mapped where no
+# manager is. After each step the window shown by the one is compared with the other's: the
+# same place on the screen, the strip pixel for pixel, and so the rest of the window, within
+# E2E_WINE_TOLERANCE pixels (default 0); the frames are the manager's and not compared. Both draw
+# their text with FreeType in Liberation Sans, hinted alike, so every pixel agrees; a pixel that
+# differs is a fault, such as a wrong caption, colour or place. The differing screens are kept
+# (E2E_KEEP) to look at.
 # Usage: bash tests/windows/e2e_wine.sh path/to/spectra.exe path/to/debian/spectra
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -15,6 +18,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/lib.sh"
 # shellcheck source=tests/windows/wine.sh
 source "$here/wine.sh"
+# shellcheck source=tests/e2e/wm.sh
+source "$here/../e2e/wm.sh"
 exe=$1
 debian=$2
 [ -f "$exe" ] || e2e_fail "no Windows program at '$exe'"
@@ -42,6 +47,15 @@ settle() {
     e2e_wait_still
 }
 
+# shot FILE WINDOW: the whole screen into FILE, and the place of WINDOW's client area on it
+# ("WxH+X+Y") into FILE.place.
+shot() {
+    local x y w h
+    e2e_screenshot "$1"
+    read -r x y w h <<<"$(e2e_window_geometry "$2")"
+    echo "${w}x$h+$x+$y" >"$1.place"
+}
+
 # lesson NAME PROGRAM...: the lesson, a screenshot after each step in $E2E_TMP/NAME/.
 lesson() {
     local name=$1 shots=$E2E_TMP/$1
@@ -51,34 +65,35 @@ lesson() {
     local main
     main=$(e2e_wait_window "Спектры" 60)
     settle
-    e2e_screenshot "$shots/1-start.png"
+    shot "$shots/1-start.png" "$main"
     e2e_click_control Check1
     settle
-    e2e_screenshot "$shots/2-H.png"
+    shot "$shots/2-H.png" "$main"
     e2e_click_control Check3
     settle
-    e2e_screenshot "$shots/3-Na.png"
+    shot "$shots/3-Na.png" "$main"
     e2e_click_control Command3
     e2e_wait_colour "$red_x" "$red_y" "$red_r" "$red_g" "$red_b" 2 10
     settle
-    e2e_screenshot "$shots/4-Пуск.png"
+    shot "$shots/4-Пуск.png" "$main"
     e2e_click_control Command3
     settle
-    e2e_screenshot "$shots/5-Стоп.png"
+    shot "$shots/5-Стоп.png" "$main"
     e2e_click "$red_x" "$red_y"
     settle
-    e2e_screenshot "$shots/6-probe.png"
+    shot "$shots/6-probe.png" "$main"
     e2e_click_control Label5
-    e2e_wait_window "Form1" 20 >/dev/null
+    local form1
+    form1=$(e2e_wait_window "Form1" 20)
     e2e_wait_window_gone "Спектры"
     settle
-    e2e_screenshot "$shots/7-Form1.png"
+    shot "$shots/7-Form1.png" "$form1"
     read -r x y <<<"$(e2e_free_place Form12)"
     e2e_click "$x" "$y"
     e2e_wait_window "Спектры" >/dev/null
     e2e_wait_window_gone "Form1"
     settle
-    e2e_screenshot "$shots/8-back.png"
+    shot "$shots/8-back.png" "$main"
     e2e_close_box "$main" || e2e_fail "could not send the close message"
     e2e_wait_exit 20000
     e2e_check "$name: the close box ends the program with status 0" \
@@ -103,6 +118,7 @@ differing() {
 }
 
 e2e_start_xvfb
+e2e_start_wm metacity
 lesson debian "$debian"
 wine_make_prefix "$WINEPREFIX" || e2e_fail "cannot make a wine prefix"
 E2E_PROGRAM_CLASS=$WINE_PROGRAM_CLASS
@@ -112,11 +128,14 @@ wine_end_prefix "$WINEPREFIX"
 for shot in "$E2E_TMP"/debian/*.png; do
     step=$(basename "$shot" .png)
     other=$E2E_TMP/windows/$step.png
+    place=$(cat "$shot.place")
+    e2e_check "$step: the window is where the Debian program's is ($place)" \
+        test "$(cat "$other.place")" = "$place"
     in_strip=$(differing "$shot" "$other" "$strip_geometry")
-    anywhere=$(differing "$shot" "$other")
+    anywhere=$(differing "$shot" "$other" "$place")
     e2e_check "$step: the strip is the Debian program's, pixel for pixel ($in_strip differ)" \
         test "$in_strip" -eq 0
-    what="$step: the screen is the Debian program's ($anywhere pixels differ, at most $tolerance)"
+    what="$step: the window is the Debian program's ($anywhere pixels differ, at most $tolerance)"
     e2e_check "$what" test "$anywhere" -le "$tolerance"
 done
 e2e_finish
