@@ -43,13 +43,7 @@ times=$E2E_TMP/all-times # SCREEN ROUND WHO KIND MS, a line a click
 # stop PID: ends that process of ours and forgets it.
 stop() {
     local pid=$1 _ kept=()
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 40); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    e2e_end_process "$pid" || true
     for _ in "${E2E_PIDS[@]}"; do
         [ "$_" = "$pid" ] || kept+=("$_")
     done

@@ -209,18 +209,8 @@ session() {
 # end_session: ends this session's X server and what ran on it, newest first, so that the next
 # starts afresh. A process that ignores TERM (xfwm4 now and then) gets KILL after about 2 s.
 end_session() {
-    local i pid
-    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        pid=${E2E_PIDS[i]}
-        kill "$pid" 2>/dev/null || continue
-        for _ in $(seq 40); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    E2E_PIDS=() E2E_BUS_PID='' E2E_WM_PID='' E2E_PROGRAM_PID=''
+    e2e_end_started
+    E2E_BUS_PID='' E2E_WM_PID='' E2E_PROGRAM_PID=''
 }
 
 # strip_ends WHAT SCREENSHOT: the strip's first canvas column shows the picture's violet and its

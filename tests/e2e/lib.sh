@@ -71,22 +71,32 @@ e2e_find_session_pids() {
     done
 }
 
-# Stops what was started, newest first: the program before the X server it is on; then whatever
-# else of the session is still there.
-e2e_cleanup() {
-    local i pid
+# e2e_end_process PID: ends that process with TERM, and with KILL if it is still there after about
+# 2 s (a program, or xfwm4 now and then, that ignores TERM), and reaps it. Fails if it had ended.
+e2e_end_process() {
+    local pid=$1
+    kill "$pid" 2>/dev/null || return 1
+    for _ in $(seq 40); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# e2e_end_started: ends what the run started, newest first: the program before the X server it
+# is on.
+e2e_end_started() {
+    local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        pid=${E2E_PIDS[i]}
-        kill "$pid" 2>/dev/null || continue
-        # A program that ignores TERM gets KILL after about 2 s.
-        for _ in $(seq 40); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        e2e_end_process "${E2E_PIDS[i]}" || true
     done
     E2E_PIDS=()
+}
+
+# Stops what was started, newest first; then whatever else of the session is still there.
+e2e_cleanup() {
+    e2e_end_started
     e2e_find_session_pids
     if ((${#E2E_SESSION_PIDS[@]} > 0)); then
         kill "${E2E_SESSION_PIDS[@]}" 2>/dev/null || true
