@@ -27,7 +27,8 @@ e2e_load_places "$program"
 read -r _ _ width height <<<"$(e2e_places_value SCREEN_Form5)"
 e2e_start_xvfb 1280x1024
 
-# count NAME TITLE COMMAND...: prints the instructions of one start of COMMAND.
+# count NAME TITLE COMMAND...: prints the instructions of one start of COMMAND, whose window
+# carries the class NAME.
 count() {
     local name=$1 title=$2 pid
     shift 2
@@ -35,14 +36,14 @@ count() {
         >"$E2E_TMP/$name.log" 2>&1 &
     pid=$!
     E2E_PIDS+=("$pid")
-    e2e_wait_window "$title" 120 >/dev/null
+    E2E_PROGRAM_CLASS=$name e2e_wait_window "$title" 120 >/dev/null
     sleep 3 # its first paint, and whatever follows it, under valgrind's slowness
     kill -TERM "$pid"
     wait "$pid" 2>/dev/null || true
     sed -n 's/^summary: //p' "$E2E_TMP/$name.callgrind"
 }
-p=$(count program "Спектры" "$program")
-r=$(count reference startup_reference "$reference" "${width}x$height")
+p=$(count spectra "Спектры" "$program")
+r=$(count startup_reference startup_reference "$reference" "${width}x$height")
 if [ -z "$p" ] || [ -z "$r" ]; then
     e2e_fail "callgrind wrote no counts"
 fi
