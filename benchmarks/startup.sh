@@ -5,10 +5,11 @@
 # timed to its window's complete first paint on the screen (benchmarks/startup_paint.py: the X
 # server's DAMAGE reports, no polling), and then the memory the process holds is read: resident
 # and private (smaps_rollup). Prints every start, the medians and each median as a ratio to the
-# reference's.
-# Usage: benchmarks/startup.sh [RUNS (20)] [PROGRAM (build/spectra, built when missing)]
-# A program named is timed against the startup_reference in benchmarks/ beside it, and the
-# places (spectra_places) beside it give the main window's size.
+# reference's. Further programs (another build, to compare with) are started in the same turns,
+# after the first, and reported alike, as "program 2" and on.
+# Usage: benchmarks/startup.sh [RUNS (20)] [PROGRAM (build/spectra, built when missing) [OTHER...]]
+# The first program named is timed against the startup_reference in benchmarks/ beside it, and
+# the places (spectra_places) beside it give the main window's size.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=tests/e2e/lib.sh
@@ -16,6 +17,7 @@ source "$root/tests/e2e/lib.sh"
 
 runs=${1:-20}
 program=${2:-}
+others=("${@:3}")
 [[ $runs =~ ^[1-9][0-9]*$ ]] || e2e_fail "RUNS must be a positive number, not '$runs'"
 if [ -z "$program" ]; then
     program=$(
@@ -25,7 +27,9 @@ if [ -z "$program" ]; then
         echo "$SPECTRA_BUILD/spectra"
     )
 fi
-[ -x "$program" ] || e2e_fail "no program at '$program'"
+for _ in "$program" "${others[@]}"; do
+    [ -x "$_" ] || e2e_fail "no program at '$_'"
+done
 reference=$(dirname "$program")/benchmarks/startup_reference
 [ -x "$reference" ] || e2e_fail "no reference at '$reference' (cmake --build ... --target startup_reference)"
 e2e_load_places "$program"
@@ -45,13 +49,17 @@ holder=$(E2E_PROGRAM_CLASS=startup_reference e2e_wait_window startup_reference 6
 xdotool windowmove "$holder" 1080 924 # in a corner that no start's window covers
 sleep 0.5
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
-"$E2E_PYTHON" "$root/benchmarks/startup_paint.py" "$runs" 500 \
-    program "Спектры" "$program" -- \
+names=(program) groups=(program "Спектры" "$program" --)
+for i in "${!others[@]}"; do
+    names+=("program_$((i + 2))")
+    groups+=("program_$((i + 2))" "Спектры" "${others[i]}" --)
+done
+"$E2E_PYTHON" "$root/benchmarks/startup_paint.py" "$runs" 500 "${groups[@]}" \
     reference startup_reference "$reference" "${width}x$height" >"$E2E_TMP/starts" ||
     e2e_fail "the timing helper failed"
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-awk '{ printf "%-9s run %2d: first drawing %6.1f ms, painted %6.1f ms, resident %5.1f MB, private %4.1f MB (dirty %4.1f)\n",
+awk '{ sub(/_/, " ", $1); printf "%-9s run %2d: first drawing %6.1f ms, painted %6.1f ms, resident %5.1f MB, private %4.1f MB (dirty %4.1f)\n",
        $1, $2, $3, $4, $5 / 1024, $6 / 1024, $7 / 1024 }' "$E2E_TMP/starts"
 median() { # median NAME COLUMN
     awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$E2E_TMP/starts" | sort -g |
@@ -61,9 +69,13 @@ echo "medians over $runs starts each (ratio: program / reference):"
 for column in 4:"start-up to the painted window":ms:1 5:"resident after start-up":MB:1024 \
     6:"private after start-up":MB:1024 7:"of it dirty":MB:1024; do
     IFS=: read -r index what unit scale <<<"$column"
-    p=$(median program "$index")
     r=$(median reference "$index")
-    awk -v what="$what" -v unit="$unit" -v s="$scale" -v p="$p" -v r="$r" 'BEGIN {
-        printf "  %-31s program %6.1f %s, reference %6.1f %s, ratio %.2f\n",
-            what, p / s, unit, r / s, unit, p / r }'
+    for name in "${names[@]}"; do
+        p=$(median "$name" "$index")
+        awk -v what="$what" -v who="${name/_/ }" -v unit="$unit" -v s="$scale" -v p="$p" \
+            -v r="$r" 'BEGIN {
+            printf "  %-31s %-9s %6.1f %s, reference %6.1f %s, ratio %.2f\n",
+                what, who, p / s, unit, r / s, unit, p / r }'
+        what=""
+    done
 done
