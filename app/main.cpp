@@ -1,3 +1,4 @@
+#include "app/fontconfigload.h"
 #include "app/startchecks.h"
 #include "app/utf8locale.h"
 #include "assets/pictures.h"
@@ -89,8 +90,10 @@ int main(int argc, char *argv[])
 #elif defined(Q_OS_WIN)
     preferFreeTypeText();
 #endif
+    FontConfigurationLoad fontConfiguration; // meanwhile, while Qt starts its platform
     QApplication app(argc, argv);
     startchecks::platformStarted();
+    fontConfiguration.wait();
     // The windows read left to right, whatever -reverse or a right-to-left language would make
     // of them: the slit bar's thumb, the captions' alignment.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
