@@ -50,6 +50,15 @@ stop() {
     E2E_PIDS=("${kept[@]}")
 }
 
+# wait_placed WINDOW "X Y W H" WHAT: until the window's client area stands there; fails after 10 s.
+wait_placed() {
+    local start=$SECONDS
+    until [ "$(e2e_window_geometry "$1")" = "$2" ]; do
+        ((SECONDS - start < 10)) || e2e_fail "$3 stands at $(e2e_window_geometry "$1"), not at $2"
+        sleep 0.05
+    done
+}
+
 # record SCREEN ROUND WHO KIND KIND2: the helper's two columns of times as KIND and KIND2.
 record() {
     awk -v s="$1" -v r="$2" -v w="$3" -v a="$4" -v b="$5" \
@@ -63,12 +72,7 @@ the_program() {
     e2e_load_places "$program" --screen "${E2E_SCREEN_WIDTH}x$E2E_SCREEN_HEIGHT" "$@"
     e2e_start_program "$program" "$@"
     window=$(e2e_wait_window "Спектры" 60)
-    local start=$SECONDS
-    until [ "$(e2e_window_geometry "$window")" = "$(e2e_places_value SCREEN_Form5)" ]; do
-        ((SECONDS - start < 10)) || e2e_fail "the window stands at" \
-            "$(e2e_window_geometry "$window"), not at $(e2e_places_value SCREEN_Form5)"
-        sleep 0.05
-    done
+    wait_placed "$window" "$(e2e_places_value SCREEN_Form5)" "the window"
     e2e_wait_still 30
     e2e_slit_to_10
     e2e_click_control Command3 # "Пуск"
@@ -114,13 +118,9 @@ the_reference() {
         >"$E2E_TMP/reference.log" 2>&1 &
     local pid=$!
     E2E_PIDS+=("$pid")
-    local window start=$SECONDS
+    local window
     window=$(E2E_PROGRAM_CLASS=click_reference e2e_wait_window click_reference 60)
-    until [ "$(e2e_window_geometry "$window")" = "$x $y $w $h" ]; do
-        ((SECONDS - start < 10)) || e2e_fail "the reference stands at" \
-            "$(e2e_window_geometry "$window"), not at $x $y $w $h"
-        sleep 0.05
-    done
+    wait_placed "$window" "$x $y $w $h" "the reference"
     e2e_wait_still 30
     column=$(e2e_strip_column 656)
     read -r line_x line_top <<<"$(e2e_strip_point "$column" $((rows * 145 / 183)))"
