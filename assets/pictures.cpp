@@ -91,7 +91,7 @@ QImage portrait2()
 }
 QImage badge()
 {
-    return embedded("badge.jpg");
+    return unpacked("badge.bgrx", 98, 26);
 }
 
 } // namespace pictures

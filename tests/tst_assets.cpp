@@ -27,11 +27,6 @@ int columnOfWavelength(int nm)
     return (nm - 378) * stripWidth / 392;
 }
 
-QImage embedded(const QString &name)
-{
-    return QImage(QStringLiteral(":/assets/") + name);
-}
-
 // A picture as tools/make_assets wrote it into assets/: the icons for the desktop are files only.
 QImage asset(const QString &name)
 {
@@ -87,8 +82,8 @@ private slots:
     void initTestCase();
 
     void stripHasItsSizeAndNoAlpha();
-    void undecodedPictureIsItsPng_data();
-    void undecodedPictureIsItsPng();
+    void undecodedPictureIsItsFile_data();
+    void undecodedPictureIsItsFile();
     void stripIsUnpackedOnceAndShared();
     void stripSampleRowMatchesTable_data();
     void stripSampleRowMatchesTable();
@@ -125,19 +120,20 @@ void TestAssets::stripHasItsSizeAndNoAlpha()
     QVERIFY(!m_strip.hasAlphaChannel());
 }
 
-void TestAssets::undecodedPictureIsItsPng_data()
+void TestAssets::undecodedPictureIsItsFile_data()
 {
     QTest::addColumn<QImage>("embedded");
     QTest::addColumn<QString>("png");
     QTest::newRow("strip") << pictures::strip() << "strip.png";
     QTest::newRow("icon 16") << pictures::icon16() << "icon16.png";
     QTest::newRow("icon 32") << pictures::icon32() << "icon32.png";
+    QTest::newRow("badge") << pictures::badge() << "badge.jpg";
 }
 
 // The program embeds the pictures of its first screen undecoded (NAME.bgrx); people, the desktop
-// and the scripts see their PNGs. Both come from the same run of tools/make_assets and must not
-// part.
-void TestAssets::undecodedPictureIsItsPng()
+// and the scripts see their PNGs (the badge: its JPEG, whose decoded pixels they are). Both come
+// from the same run of tools/make_assets and must not part.
+void TestAssets::undecodedPictureIsItsFile()
 {
     QFETCH(QImage, embedded);
     QFETCH(QString, png);
@@ -416,21 +412,19 @@ void TestAssets::iconShowsCakeWithSixCandles()
 
 void TestAssets::pictureHasItsSize_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QImage>("picture");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("first portrait") << QStringLiteral("portrait1.jpg") << QSize(115, 140);
-    QTest::newRow("second portrait") << QStringLiteral("portrait2.jpg") << QSize(221, 221);
-    QTest::newRow("credit badge") << QStringLiteral("badge.jpg") << QSize(98, 26);
+    QTest::newRow("first portrait") << pictures::portrait1() << QSize(115, 140);
+    QTest::newRow("second portrait") << pictures::portrait2() << QSize(221, 221);
+    QTest::newRow("credit badge") << pictures::badge() << QSize(98, 26);
 }
 
 void TestAssets::pictureHasItsSize()
 {
-    QFETCH(QString, name);
+    QFETCH(QImage, picture);
     QFETCH(QSize, size);
 
-    const QImage picture = embedded(name);
-    QVERIFY2(!picture.isNull(), qPrintable(name + QStringLiteral(" is not embedded")));
     QCOMPARE(picture.size(), size);
 
     // Something is drawn on it: its brightness varies as a picture's does.

@@ -691,7 +691,7 @@ int main(int argc, char *argv[])
         && saveBgrx(icon16, folder, QStringLiteral("icon16.bgrx"))
         && save(icon32, folder, QStringLiteral("icon32.png"))
         && saveBgrx(icon32, folder, QStringLiteral("icon32.bgrx"));
-    const QStringList pixels = {
+    QStringList pixels = {
         QStringLiteral("strip.bgrx"), QStringLiteral("icon16.bgrx"), QStringLiteral("icon32.bgrx")};
     QStringList names;
     for (int size : {48, 64, 128, 256}) {
@@ -703,8 +703,12 @@ int main(int argc, char *argv[])
     ok = ok && save(portrait(115, 140, warm), folder, QStringLiteral("portrait1.jpg"), 92)
         && save(portrait(221, 221, cool), folder, QStringLiteral("portrait2.jpg"), 92)
         && save(badge(family), folder, QStringLiteral("badge.jpg"), 95);
-    names << QStringLiteral("portrait1.jpg") << QStringLiteral("portrait2.jpg")
-          << QStringLiteral("badge.jpg");
+    // The badge is on the first screen: the program embeds its JPEG's pixels, decoded here once.
+    const QImage decodedBadge(folder.filePath(QStringLiteral("badge.jpg")));
+    ok = ok && !decodedBadge.isNull()
+        && saveBgrx(decodedBadge, folder, QStringLiteral("badge.bgrx"));
+    pixels << QStringLiteral("badge.bgrx");
+    names << QStringLiteral("portrait1.jpg") << QStringLiteral("portrait2.jpg");
     if (!ok || !writeResourceList(folder, QStringLiteral("assets.qrc"), names, false)
         || !writeResourceList(folder, QStringLiteral("pixels.qrc"), pixels, true))
         return 1;
