@@ -1,4 +1,5 @@
 #include "app/fontconfigload.h"
+#include "app/fontlookup.h"
 #include "app/startchecks.h"
 #include "app/utf8locale.h"
 #include "assets/pictures.h"
@@ -106,7 +107,7 @@ int main(int argc, char *argv[])
     forms::useStylePalette();
     QApplication::setApplicationName(QStringLiteral("spectra"));
     forms::installFontSubstitutes();
-    startchecks::warnWithoutCyrillicFont();
+    FontLookUp fontLookUp; // meanwhile, while the windows are built
     pictures::init();
 
     Form5 form5;
@@ -116,5 +117,6 @@ int main(int argc, char *argv[])
     closeOnTerminationSignals(form5);
 #endif
     form5.view().showAtStart(commandLine.options.zoom, commandLine.options.fullScreen);
+    fontLookUp.wait();
     return app.exec();
 }

@@ -65,6 +65,15 @@ bool hasCyrillicLetters()
     return drawn(u'Ё') && drawn(u'ё');
 }
 
+void prepareFontLookUp()
+{
+    // Text of each script is shaped with the font engine for that script, made with the
+    // family's fallbacks for it; regular and bold share them.
+    const QFontMetrics metrics(sansSerif(12, false));
+    metrics.horizontalAdvance(QStringLiteral("Спектр"));
+    metrics.horizontalAdvance(QStringLiteral("Na 589"));
+}
+
 QFont scaledFont(const QFont &font, double scale)
 {
     if (scale == 1)

@@ -29,6 +29,11 @@ QFont unzoomedFont(const QWidget *control);
 // no caption shows boxes.
 bool hasCyrillicLetters();
 
+// Has Qt look up what it keeps for every thread about the controls' font: the font database and
+// the fonts it falls back to for Latin and for Cyrillic text. On any thread, once the application
+// and the substitutes are made; what it looks up is the same either way.
+void prepareFontLookUp();
+
 // The font `scale` times as large, for text set at a device's resolution: a pixel size stays a
 // whole number of pixels, rounded to the nearest.
 QFont scaledFont(const QFont &font, double scale);

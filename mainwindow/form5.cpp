@@ -40,6 +40,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace form5layout;
 
@@ -206,6 +208,10 @@ forms::StripCursor::Walked Form5::walkLines(QPoint pixel, int direction) const
 
 void Form5::createControls()
 {
+    // A frame measures its title as it takes it, which is the first need of a font: the titles
+    // come once every control is made, so that the start looks up its fonts meanwhile (every
+    // other caption waits until it is painted).
+    std::vector<std::pair<forms::Frame *, QString>> titles;
     for (const ControlRow &row : controls()) {
         const QString name = QLatin1String(row.name);
         const QString caption = QString::fromUtf8(row.caption);
@@ -217,7 +223,7 @@ void Form5::createControls()
             // Its font before its title, which it measures at once: in the default font that
             // font would be loaded as well, for nothing.
             forms::setFontPoints(frame, row.fontPoints);
-            frame->setTitle(caption);
+            titles.push_back({frame, caption});
             widget = frame;
             break;
         }
@@ -274,6 +280,8 @@ void Form5::createControls()
         }
         addControl(widget);
     }
+    for (const auto &[frame, title] : titles)
+        frame->setTitle(title);
     // Siblings made later lie above earlier ones: raise from the bottom of the table up.
     const auto &rows = controls();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
