@@ -68,10 +68,11 @@ bool hasCyrillicLetters()
 void prepareFontLookUp()
 {
     // Text of each script is shaped with the font engine for that script, made with the
-    // family's fallbacks for it; regular and bold share them.
+    // family's fallbacks for it; regular and bold share them. Latin first: a control's first
+    // measure (its line height) takes the engine for Latin and digits.
     const QFontMetrics metrics(sansSerif(12, false));
-    metrics.horizontalAdvance(QStringLiteral("Спектр"));
     metrics.horizontalAdvance(QStringLiteral("Na 589"));
+    metrics.horizontalAdvance(QStringLiteral("Спектр"));
 }
 
 QFont scaledFont(const QFont &font, double scale)
